@@ -1,0 +1,29 @@
+#include "engine/core/Prefab.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+
+namespace engine {
+
+Prefab::Prefab(std::string name, Builder build) : Object(std::move(name)), build_(std::move(build)) {}
+
+Prefab& Prefab::Create(std::string name, Builder build) {
+  static std::vector<std::unique_ptr<Prefab>> templates;
+  templates.push_back(std::unique_ptr<Prefab>(new Prefab(std::move(name), std::move(build))));
+  return *templates.back();
+}
+
+GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
+  Lifecycle::DeferredAwakeScope scope;
+  GameObject& root = GameObject::Create(prefab.name, parent);
+  root.transform().SetLocalPosition(prefab.localPosition);
+  root.transform().SetLocalRotation(prefab.localRotation);
+  root.transform().SetLocalScale(prefab.localScale);
+  if (prefab.build_) prefab.build_(root);
+  return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the viewer needs, then configures and builds it into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libglm-dev libfmt-dev libassimp-dev libstb-dev libcurl4-openssl-dev libicu-dev
+  default-jdk-headless libsdl2-dev libimgui-dev
+)
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${packages[@]}"
+
+cmake -S . -B build -G Ninja
+cmake --build build -j"$(nproc)"
