@@ -1,0 +1,110 @@
+#include "host/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace host {
+namespace {
+
+struct Option {
+  std::string_view name;
+  std::string_view valueName;  // empty for a flag
+  std::string_view help;
+  std::function<std::optional<std::string>(PlayerOptions&, std::string_view value)> apply;  // an error, or none
+};
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+const std::vector<Option>& Options() {
+  static const std::vector<Option> options = {
+      {"--headless", "", "run without windows",
+       [](PlayerOptions& o, std::string_view) -> std::optional<std::string> {
+         o.headless = true;
+         return std::nullopt;
+       }},
+      {"--data", "DIR", "the persistent data folder (created when missing)",
+       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
+         o.dataFolder = value;
+         return std::nullopt;
+       }},
+      {"--assets", "DIR", "the packaged-assets folder (default: the one the build made)",
+       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
+         o.assetsFolder = value;
+         return std::nullopt;
+       }},
+      {"--frames", "N", "run N frames, then quit",
+       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
+         auto frames = ParseNumber<long>(value);
+         if (!frames || *frames < 0) return "--frames needs a whole number of frames, not '" + std::string(value) + "'";
+         o.frameLimit = *frames;
+         return std::nullopt;
+       }},
+      {"--fps", "F", "frames per second (default 60; 0 runs frames back to back)",
+       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
+         auto fps = ParseNumber<double>(value);
+         if (!fps || *fps < 0) return "--fps needs a number of frames per second, not '" + std::string(value) + "'";
+         o.framesPerSecond = *fps;
+         return std::nullopt;
+       }},
+      {"--help", "", "print this text",
+       [](PlayerOptions& o, std::string_view) -> std::optional<std::string> {
+         o.showHelp = true;
+         return std::nullopt;
+       }},
+  };
+  return options;
+}
+
+}  // namespace
+
+std::variant<PlayerOptions, CommandLineError> CommandLine::Parse(std::span<const char* const> arguments,
+                                                                 const PlayerOptions& defaults) {
+  PlayerOptions options = defaults;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    const Option* option = nullptr;
+    for (const auto& candidate : Options()) {
+      if (candidate.name == argument) option = &candidate;
+    }
+    if (option == nullptr) return CommandLineError{"unknown option '" + std::string(argument) + "'"};
+    std::string_view value;
+    if (!option->valueName.empty()) {
+      if (i + 1 >= arguments.size()) return CommandLineError{std::string(argument) + " needs a value"};
+      value = arguments[++i];
+    }
+    if (auto error = option->apply(options, value)) return CommandLineError{*error};
+  }
+  return options;
+}
+
+std::string CommandLine::Usage() {
+  std::string text = "Usage: model-viewer [options]\n\nOptions:\n";
+  for (const auto& option : Options()) {
+    std::string left = std::string(option.name);
+    if (!option.valueName.empty()) left += " " + std::string(option.valueName);
+    left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
+    text += "  " + left + std::string(option.help) + "\n";
+  }
+  return text;
+}
+
+std::string CommandLine::DefaultDataFolder() {
+  namespace fs = std::filesystem;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    return (fs::path(xdg) / "model-viewer").string();
+  }
+  const char* home = std::getenv("HOME");
+  return (fs::path(home != nullptr ? home : ".") / ".local" / "share" / "model-viewer").string();
+}
+
+}  // namespace host

@@ -1,0 +1,91 @@
+#include "host/Player.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/ConsoleLogSink.h"
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/RealClock.h"
+#include "engine/core/SceneManager.h"
+#include "scenes/BuildList.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An absolute folder path without a trailing slash, so that joined paths read naturally.
+std::string CanonicalFolder(const std::string& folder) {
+  fs::path path = fs::absolute(folder).lexically_normal();
+  if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) path = path.parent_path();
+  return path.string();
+}
+
+// Holds frames to the asked rate; a frame that ran late does not make the next ones hurry.
+class FramePacer {
+ public:
+  explicit FramePacer(double framesPerSecond)
+      : period_(framesPerSecond > 0 ? std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(1.0 / framesPerSecond))
+                                    : std::chrono::steady_clock::duration::zero()),
+        next_(std::chrono::steady_clock::now()) {}
+
+  void WaitForNextFrame() {
+    if (period_ == std::chrono::steady_clock::duration::zero()) return;
+    std::this_thread::sleep_until(next_);
+    next_ = std::max(next_ + period_, std::chrono::steady_clock::now());
+  }
+
+ private:
+  std::chrono::steady_clock::duration period_;
+  std::chrono::steady_clock::time_point next_;
+};
+
+}  // namespace
+
+std::optional<std::string> Player::PrepareDataFolder(const std::string& folder) {
+  std::error_code error;
+  if (!fs::exists(folder, error)) {
+    fs::create_directories(folder, error);
+    if (error) return "cannot create the data folder " + folder + ": " + error.message();
+  }
+  if (!fs::is_directory(folder, error)) return "the data folder " + folder + " is not a folder";
+  fs::directory_iterator listing(folder, error);
+  if (error) return "cannot read the data folder " + folder + ": " + error.message();
+  return std::nullopt;
+}
+
+int Player::Run() {
+  if (auto error = PrepareDataFolder(options_.dataFolder)) {
+    std::fprintf(stderr, "model-viewer: %s\n", error->c_str());
+    return 2;
+  }
+  engine::Application::SetPersistentDataPath(CanonicalFolder(options_.dataFolder));
+  engine::Application::SetStreamingAssetsPath(CanonicalFolder(options_.assetsFolder));
+
+  auto console = std::make_shared<engine::ConsoleLogSink>();
+  engine::Debug::AddSink(console);
+  {
+    engine::RealClock clock;
+    engine::PlayerLoop loop(clock);
+    engine::SceneManager::SetBuildList(scenes::BuildList());
+    engine::SceneManager::LoadScene(0);
+    engine::SceneManager::ApplyPendingLoad();
+
+    FramePacer pacer(options_.framesPerSecond);
+    for (long frame = 0; !loop.quitRequested() && (!options_.frameLimit || frame < *options_.frameLimit); ++frame) {
+      pacer.WaitForNextFrame();
+      loop.RunFrame();
+    }
+  }
+  engine::Debug::RemoveSink(console);
+  return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,7 @@
+#include "scenes/ViewerScene.h"
+
+namespace scenes {
+
+void BuildViewerScene(engine::Scene&) {}
+
+}  // namespace scenes

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/CommandLine.h"
+#include "host/Player.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::variant<PlayerOptions, CommandLineError> Parse(std::vector<const char*> arguments) {
+  return CommandLine::Parse(arguments, PlayerOptions{});
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  const auto parsed = Parse({"--headless", "--data", "d", "--assets", "a", "--frames", "12", "--fps", "30"});
+  ASSERT_TRUE(std::holds_alternative<PlayerOptions>(parsed));
+  const auto& options = std::get<PlayerOptions>(parsed);
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.dataFolder, "d");
+  EXPECT_EQ(options.assetsFolder, "a");
+  EXPECT_EQ(options.frameLimit, 12);
+  EXPECT_EQ(options.framesPerSecond, 30);
+}
+
+struct RefusedCase {
+  const char* name;
+  std::vector<const char*> arguments;
+  std::string message;
+};
+
+class RefusedCommandLine : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedCommandLine, SaysWhy) {
+  const auto parsed = Parse(GetParam().arguments);
+  ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed));
+  EXPECT_EQ(std::get<CommandLineError>(parsed).message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedCommandLine,
+    ::testing::Values(RefusedCase{"UnknownOption", {"--bogus"}, "unknown option '--bogus'"},
+                      RefusedCase{"MissingValue", {"--data"}, "--data needs a value"},
+                      RefusedCase{"NegativeFrames", {"--frames", "-1"}, "--frames needs a whole number of frames, not '-1'"},
+                      RefusedCase{"TextFrames", {"--frames", "ten"}, "--frames needs a whole number of frames, not 'ten'"},
+                      RefusedCase{"BadRate", {"--fps", "fast"}, "--fps needs a number of frames per second, not 'fast'"}),
+    [](const auto& info) { return info.param.name; });
+
+class PlayerRunTest : public ::testing::Test {
+ protected:
+  PlayerRunTest() : folder(fs::temp_directory_path() / ("player-run-" + std::to_string(::getpid()))) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~PlayerRunTest() override { fs::remove_all(folder); }
+
+  int RunViewer(const std::string& arguments) {
+    const std::string command = std::string(MV_VIEWER_PATH) + " " + arguments + " > " +
+                                (folder / "out.txt").string() + " 2> " + (folder / "err.txt").string();
+    return WEXITSTATUS(std::system(command.c_str()));
+  }
+  std::string ErrorOutput() const {
+    std::ifstream in(folder / "err.txt");
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path folder;
+};
+
+TEST_F(PlayerRunTest, CreatesAMissingDataFolderAndStopsAtTheFrameLimit) {
+  const fs::path data = folder / "new" / "data";
+  EXPECT_EQ(RunViewer("--headless --fps 0 --frames 5 --data " + data.string()), 0);
+  EXPECT_TRUE(fs::is_directory(data));
+}
+
+TEST_F(PlayerRunTest, RefusesADataFolderThatIsNoFolder) {
+  const fs::path file = folder / "file";
+  std::ofstream(file) << "x";
+  EXPECT_EQ(RunViewer("--headless --fps 0 --frames 1 --data " + file.string()), 2);
+  EXPECT_EQ(ErrorOutput(), "model-viewer: the data folder " + file.string() + " is not a folder\n");
+}
+
+TEST_F(PlayerRunTest, UnknownOptionsPrintTheUsageAndExitWith2) {
+  EXPECT_EQ(RunViewer("--bogus"), 2);
+  EXPECT_NE(ErrorOutput().find("Usage: model-viewer"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace host
