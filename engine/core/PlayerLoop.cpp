@@ -30,6 +30,7 @@ PlayerLoop::PlayerLoop(const Clock& clock)
 PlayerLoop::~PlayerLoop() {
   UnloadScene(*activeScene_);
   UnloadScene(*persistentScene_);
+  services_.clear();
   current.store(nullptr);
 }
 

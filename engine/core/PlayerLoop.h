@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -53,6 +55,15 @@ class PlayerLoop {
   void Schedule(WaitStage stage, std::function<bool()> poll);
   // Runs a system every frame at its stage, in the order added.
   void AddSystem(SystemStage stage, std::function<void()> system);
+
+  // The loop's one instance of an engine room's service (an animation sampler, an input system),
+  // made on first use as T(PlayerLoop&) and destroyed with the loop after its scenes.
+  template <class T>
+  T& Service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>(*this);
+    return *static_cast<T*>(slot.get());
+  }
 
   // The queue behind the main thread's synchronization context; posting stays safe after the loop is gone.
   const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return mainThreadQueue_; }
@@ -116,6 +127,7 @@ class PlayerLoop {
   std::vector<std::function<void()>> animationSystems_;
   std::vector<std::function<void()>> renderSystems_;
   std::shared_ptr<MainThreadQueue> mainThreadQueue_ = std::make_shared<MainThreadQueue>();
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 };
 
 }  // namespace engine

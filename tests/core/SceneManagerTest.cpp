@@ -55,3 +55,23 @@ TEST_F(SceneManagerTest, UnknownScenesAreLoggedErrors) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct CountingService {
+  explicit CountingService(PlayerLoop& loop) { loop.AddSystem(SystemStage::Animation, [this] { ++frames; }); }
+  int frames = 0;
+};
+
+using PlayerLoopTest = testing::EngineTest;
+
+TEST_F(PlayerLoopTest, AServiceIsMadeOnceAndRunsItsSystemsEachFrame) {
+  CountingService& service = loop->Service<CountingService>();
+  EXPECT_EQ(&loop->Service<CountingService>(), &service);
+  RunFrames(3);
+  EXPECT_EQ(service.frames, 3);
+}
+
+}  // namespace
+}  // namespace engine
