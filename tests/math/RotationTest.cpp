@@ -25,6 +25,9 @@ struct EulerCase {
   Vector3 angles;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const EulerCase& c, std::ostream* out) { *out << c.name; }
+
 class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
 
 TEST_P(EulerRoundTrip, AnglesComeBackInZeroTo360) {
