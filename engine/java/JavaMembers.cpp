@@ -1,0 +1,426 @@
+#include "engine/java/JavaMembers.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/java/JavaException.h"
+#include "engine/java/JavaString.h"
+
+namespace engine {
+namespace {
+
+constexpr jint kStaticModifier = 0x0008;  // java.lang.reflect.Modifier.STATIC
+
+// How a member is reached once found; what the cache keeps per member and argument kinds.
+struct Member {
+  jmethodID method = nullptr;
+  jfieldID field = nullptr;
+  JavaType type = JavaType::Void;  // the member's own result (or field) type
+  // Per argument, the class an object argument must be an instance of; null where the kind
+  // alone decided.
+  std::vector<jclass> checks;
+};
+
+struct ClassEntry {
+  jclass type = nullptr;  // global
+  std::shared_mutex mutex;
+  std::map<std::string, std::vector<Member>, std::less<>> members;
+};
+
+struct State {
+  KnownJava known;
+  std::shared_mutex mutex;
+  // Classes by their identity hash; entries of one hash are told apart with IsSameObject.
+  std::unordered_multimap<jint, std::unique_ptr<ClassEntry>> classes;
+};
+
+State& Shared() {
+  static State state;
+  return state;
+}
+
+void Check(JNIEnv* env) { JavaException::ThrowIfPending(env); }
+
+jclass GlobalClass(JNIEnv* env, jclass local) { return static_cast<jclass>(env->NewGlobalRef(local)); }
+
+jclass FindSystemClass(JNIEnv* env, const char* name) {
+  LocalRef<jclass> type(env, env->FindClass(name));
+  Check(env);
+  return GlobalClass(env, type.Get());
+}
+
+jclass PrimitiveClass(JNIEnv* env, const char* box) {
+  LocalRef<jclass> boxClass(env, env->FindClass(box));
+  Check(env);
+  jfieldID typeField = env->GetStaticFieldID(boxClass.Get(), "TYPE", "Ljava/lang/Class;");
+  Check(env);
+  LocalRef<jclass> primitive(env, static_cast<jclass>(env->GetStaticObjectField(boxClass.Get(), typeField)));
+  Check(env);
+  return GlobalClass(env, primitive.Get());
+}
+
+// The kind of a parameter, result or field type: one of ours, or Void for a kind the bridge
+// does not pass (long, short, byte, char); `isPrimitive` tells those apart from void itself.
+JavaType KindOf(JNIEnv* env, jclass type, bool& isPrimitive) {
+  const auto& k = Shared().known;
+  isPrimitive = true;
+  if (env->IsSameObject(type, k.intClass)) return JavaType::Int;
+  if (env->IsSameObject(type, k.booleanClass)) return JavaType::Boolean;
+  if (env->IsSameObject(type, k.floatClass)) return JavaType::Float;
+  if (env->IsSameObject(type, k.doubleClass)) return JavaType::Double;
+  if (env->IsSameObject(type, k.voidClass)) return JavaType::Void;
+  const bool primitive = env->CallBooleanMethod(type, JavaMembers::MethodId(env, k.classClass, "isPrimitive", "()Z"));
+  Check(env);
+  isPrimitive = primitive;
+  if (primitive) return JavaType::Null;  // a primitive we do not pass: matches nothing
+  return env->IsSameObject(type, k.stringClass) ? JavaType::String : JavaType::Object;
+}
+
+bool IsAssignableFrom(JNIEnv* env, jclass to, jclass from) {
+  const bool assignable = env->CallBooleanMethod(to, Shared().known.classIsAssignableFrom, from);
+  Check(env);
+  return assignable;
+}
+
+// Whether an argument of this kind can go to a parameter of this type; an object argument is
+// checked again at each call against `check`.
+bool Accepts(JNIEnv* env, jclass parameter, JavaType argument, jclass& check) {
+  bool primitive = false;
+  const JavaType kind = KindOf(env, parameter, primitive);
+  check = nullptr;
+  switch (argument) {
+    case JavaType::Int:
+    case JavaType::Boolean:
+    case JavaType::Float:
+    case JavaType::Double: return primitive && kind == argument;
+    case JavaType::String: return !primitive && IsAssignableFrom(env, parameter, Shared().known.stringClass);
+    case JavaType::Null: return !primitive;
+    case JavaType::Object:
+      if (primitive) return false;
+      check = GlobalClass(env, parameter);
+      return true;
+    case JavaType::Void: return false;
+  }
+  return false;
+}
+
+bool Returns(JavaType requested, JavaType actual, bool actualPrimitive) {
+  switch (requested) {
+    case JavaType::Void: return true;
+    case JavaType::String: return actual == JavaType::String;
+    case JavaType::Object: return !actualPrimitive;
+    default: return actualPrimitive && actual == requested;
+  }
+}
+
+const char* KindName(JavaType type) {
+  switch (type) {
+    case JavaType::Void: return "void";
+    case JavaType::Int: return "int";
+    case JavaType::Boolean: return "boolean";
+    case JavaType::Float: return "float";
+    case JavaType::Double: return "double";
+    case JavaType::String: return "String";
+    case JavaType::Object: return "Object";
+    case JavaType::Null: return "null";
+  }
+  return "?";
+}
+
+[[noreturn]] void ThrowNoSuchMember(JNIEnv* env, jclass type, char what, std::string_view name,
+                                    std::span<JavaArgument> args, JavaType result) {
+  std::string text = JavaMembers::ClassName(env, type);
+  if (what == 'F') {
+    text += "." + std::string(name) + " of type " + KindName(args.empty() ? result : args[0].Type());
+    throw JavaException("java.lang.NoSuchFieldException", text);
+  }
+  text += what == 'C' ? ".<init>(" : "." + std::string(name) + "(";
+  for (std::size_t i = 0; i < args.size(); ++i) text += (i ? ", " : "") + std::string(KindName(args[i].Type()));
+  text += ")";
+  if (what != 'C') text += " returning " + std::string(KindName(result));
+  throw JavaException("java.lang.NoSuchMethodException", text);
+}
+
+ClassEntry& EntryOf(JNIEnv* env, jclass type) {
+  auto& state = Shared();
+  const jint hash = env->CallStaticIntMethod(state.known.systemClass, state.known.identityHashCode, type);
+  Check(env);
+  {
+    std::shared_lock lock(state.mutex);
+    auto [first, last] = state.classes.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+      if (env->IsSameObject(it->second->type, type)) return *it->second;
+    }
+  }
+  std::unique_lock lock(state.mutex);
+  auto [first, last] = state.classes.equal_range(hash);
+  for (auto it = first; it != last; ++it) {
+    if (env->IsSameObject(it->second->type, type)) return *it->second;
+  }
+  auto entry = std::make_unique<ClassEntry>();
+  entry->type = GlobalClass(env, type);
+  return *state.classes.emplace(hash, std::move(entry))->second;
+}
+
+// The candidates of one member: methods (or constructors) whose name, static-ness, parameter
+// kinds and result fit, found through reflection.
+std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_view name,
+                            std::span<JavaArgument> args, JavaType result) {
+  const auto& k = Shared().known;
+  std::vector<Member> found;
+  if (what == 'F') {
+    auto fieldName = JavaString::FromUtf8(env, name);
+    LocalRef<> field(env, env->CallObjectMethod(type, k.classGetField, fieldName.Get()));
+    Check(env);
+    const jint modifiers = env->CallIntMethod(field.Get(), k.fieldGetModifiers);
+    Check(env);
+    LocalRef<jclass> fieldType(env, static_cast<jclass>(env->CallObjectMethod(field.Get(), k.fieldGetType)));
+    Check(env);
+    bool primitive = false;
+    Member member{nullptr, env->FromReflectedField(field.Get()), KindOf(env, fieldType.Get(), primitive), {}};
+    Check(env);
+    const bool fits = (modifiers & kStaticModifier) != 0 &&
+                      (args.empty() ? Returns(result, member.type, primitive)
+                                    : Accepts(env, fieldType.Get(), args[0].Type(), member.checks.emplace_back()));
+    if (fits) found.push_back(std::move(member));
+    return found;
+  }
+  LocalRef<jobjectArray> all(env, static_cast<jobjectArray>(env->CallObjectMethod(
+                                      type, what == 'C' ? k.classGetConstructors : k.classGetMethods)));
+  Check(env);
+  const jsize count = env->GetArrayLength(all.Get());
+  for (jsize i = 0; i < count; ++i) {
+    LocalRef<> method(env, env->GetObjectArrayElement(all.Get(), i));
+    Check(env);
+    Member member;
+    if (what != 'C') {
+      LocalRef<jstring> methodName(env, static_cast<jstring>(env->CallObjectMethod(method.Get(), k.methodGetName)));
+      Check(env);
+      if (JavaString::ToUtf8(env, methodName.Get()) != name) continue;
+      const jint modifiers = env->CallIntMethod(method.Get(), k.methodGetModifiers);
+      Check(env);
+      if (((modifiers & kStaticModifier) != 0) != (what == 'S')) continue;
+      LocalRef<jclass> returnType(env,
+                                  static_cast<jclass>(env->CallObjectMethod(method.Get(), k.methodGetReturnType)));
+      Check(env);
+      bool primitive = false;
+      member.type = KindOf(env, returnType.Get(), primitive);
+      if (!Returns(result, member.type, primitive)) continue;
+    }
+    LocalRef<jobjectArray> parameters(
+        env, static_cast<jobjectArray>(env->CallObjectMethod(
+                 method.Get(), what == 'C' ? k.constructorGetParameterTypes : k.methodGetParameterTypes)));
+    Check(env);
+    if (env->GetArrayLength(parameters.Get()) != static_cast<jsize>(args.size())) continue;
+    bool fits = true;
+    for (std::size_t p = 0; fits && p < args.size(); ++p) {
+      LocalRef<jclass> parameter(env, static_cast<jclass>(env->GetObjectArrayElement(parameters.Get(), static_cast<jsize>(p))));
+      Check(env);
+      fits = Accepts(env, parameter.Get(), args[p].Type(), member.checks.emplace_back());
+    }
+    if (!fits) continue;
+    member.method = env->FromReflectedMethod(method.Get());
+    Check(env);
+    found.push_back(std::move(member));
+  }
+  return found;
+}
+
+// The member for this call: from the cache, or resolved and cached; then the first candidate
+// whose object parameters accept the objects given.
+const Member& Find(JNIEnv* env, jclass type, char what, std::string_view name, std::span<JavaArgument> args,
+                   jvalue* values, JavaType result) {
+  ClassEntry& entry = EntryOf(env, type);
+  thread_local std::string key;
+  key.assign(1, what);
+  key.append(name);
+  key += '(';
+  for (auto& arg : args) key += static_cast<char>(arg.Type());
+  key += ')';
+  key += static_cast<char>(result);
+
+  const std::vector<Member>* candidates = nullptr;
+  {
+    std::shared_lock lock(entry.mutex);
+    if (auto it = entry.members.find(key); it != entry.members.end()) candidates = &it->second;
+  }
+  if (!candidates) {
+    auto resolved = Resolve(env, entry.type, what, name, args, result);
+    std::unique_lock lock(entry.mutex);
+    candidates = &entry.members.try_emplace(key, std::move(resolved)).first->second;
+  }
+  for (const auto& member : *candidates) {
+    bool fits = true;
+    for (std::size_t i = 0; fits && i < member.checks.size(); ++i) {
+      if (member.checks[i]) fits = env->IsInstanceOf(values[i].l, member.checks[i]);
+    }
+    if (fits) return member;
+  }
+  ThrowNoSuchMember(env, type, what, name, args, result);
+}
+
+// Converts every argument; values has one slot per argument.
+void ToJava(JNIEnv* env, std::span<JavaArgument> args, jvalue* values) {
+  for (std::size_t i = 0; i < args.size(); ++i) values[i] = args[i].ToJava(env);
+}
+
+constexpr std::size_t kMaxArguments = 16;
+
+void CheckArity(std::span<JavaArgument> args) {
+  if (args.size() > kMaxArguments) throw std::invalid_argument("A Java call takes at most 16 arguments");
+}
+
+}  // namespace
+
+void JavaMembers::Init(JNIEnv* env, jclass loaderOwner) {
+  auto& k = Shared().known;
+  k.classClass = FindSystemClass(env, "java/lang/Class");
+  k.stringClass = FindSystemClass(env, "java/lang/String");
+  k.systemClass = FindSystemClass(env, "java/lang/System");
+  k.intClass = PrimitiveClass(env, "java/lang/Integer");
+  k.booleanClass = PrimitiveClass(env, "java/lang/Boolean");
+  k.floatClass = PrimitiveClass(env, "java/lang/Float");
+  k.doubleClass = PrimitiveClass(env, "java/lang/Double");
+  k.voidClass = PrimitiveClass(env, "java/lang/Void");
+  k.classForName =
+      MethodId(env, k.classClass, "forName", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;", true);
+  k.classGetName = MethodId(env, k.classClass, "getName", "()Ljava/lang/String;");
+  k.classGetMethods = MethodId(env, k.classClass, "getMethods", "()[Ljava/lang/reflect/Method;");
+  k.classGetConstructors = MethodId(env, k.classClass, "getConstructors", "()[Ljava/lang/reflect/Constructor;");
+  k.classGetField = MethodId(env, k.classClass, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
+  k.classIsAssignableFrom = MethodId(env, k.classClass, "isAssignableFrom", "(Ljava/lang/Class;)Z");
+  LocalRef<jclass> method(env, env->FindClass("java/lang/reflect/Method"));
+  Check(env);
+  k.methodGetName = MethodId(env, method.Get(), "getName", "()Ljava/lang/String;");
+  k.methodGetModifiers = MethodId(env, method.Get(), "getModifiers", "()I");
+  k.methodGetParameterTypes = MethodId(env, method.Get(), "getParameterTypes", "()[Ljava/lang/Class;");
+  k.methodGetReturnType = MethodId(env, method.Get(), "getReturnType", "()Ljava/lang/Class;");
+  LocalRef<jclass> constructor(env, env->FindClass("java/lang/reflect/Constructor"));
+  Check(env);
+  k.constructorGetParameterTypes = MethodId(env, constructor.Get(), "getParameterTypes", "()[Ljava/lang/Class;");
+  LocalRef<jclass> field(env, env->FindClass("java/lang/reflect/Field"));
+  Check(env);
+  k.fieldGetType = MethodId(env, field.Get(), "getType", "()Ljava/lang/Class;");
+  k.fieldGetModifiers = MethodId(env, field.Get(), "getModifiers", "()I");
+  k.identityHashCode = MethodId(env, k.systemClass, "identityHashCode", "(Ljava/lang/Object;)I", true);
+  LocalRef<jclass> throwable(env, env->FindClass("java/lang/Throwable"));
+  Check(env);
+  k.throwableGetMessage = MethodId(env, throwable.Get(), "getMessage", "()Ljava/lang/String;");
+  LocalRef<jclass> integer(env, env->FindClass("java/lang/Integer"));
+  Check(env);
+  k.integerIntValue = MethodId(env, integer.Get(), "intValue", "()I");
+  LocalRef<> loader(env, env->CallObjectMethod(loaderOwner, MethodId(env, k.classClass, "getClassLoader",
+                                                                         "()Ljava/lang/ClassLoader;")));
+  Check(env);
+  k.classLoader = env->NewGlobalRef(loader.Get());
+}
+
+const KnownJava& JavaMembers::Known() { return Shared().known; }
+
+jmethodID JavaMembers::MethodId(JNIEnv* env, jclass type, const char* name, const char* signature, bool isStatic) {
+  jmethodID id = isStatic ? env->GetStaticMethodID(type, name, signature) : env->GetMethodID(type, name, signature);
+  Check(env);
+  return id;
+}
+
+LocalRef<jclass> JavaMembers::FindClass(JNIEnv* env, std::string_view name) {
+  const auto& k = Shared().known;
+  auto javaName = JavaString::FromUtf8(env, name);
+  LocalRef<jclass> type(env, static_cast<jclass>(env->CallStaticObjectMethod(k.classClass, k.classForName,
+                                                                             javaName.Get(), JNI_TRUE, k.classLoader)));
+  Check(env);
+  return type;
+}
+
+std::string JavaMembers::ClassName(JNIEnv* env, jclass type) {
+  LocalRef<jstring> name(env, static_cast<jstring>(env->CallObjectMethod(type, Shared().known.classGetName)));
+  Check(env);
+  return JavaString::ToUtf8(env, name.Get());
+}
+
+jvalue JavaMembers::Call(JNIEnv* env, jobject target, bool isStatic, std::string_view name,
+                         std::span<JavaArgument> args, JavaType result) {
+  CheckArity(args);
+  jvalue values[kMaxArguments];
+  ToJava(env, args, values);
+  LocalRef<jclass> ownClass;
+  jclass type = static_cast<jclass>(target);
+  if (!isStatic) {
+    ownClass = LocalRef<jclass>(env, env->GetObjectClass(target));
+    type = ownClass.Get();
+  }
+  const Member& member = Find(env, type, isStatic ? 'S' : 'M', name, args, values, result);
+  jvalue out{};
+  const jmethodID id = member.method;
+  switch (member.type) {
+    case JavaType::Int:
+      out.i = isStatic ? env->CallStaticIntMethodA(type, id, values) : env->CallIntMethodA(target, id, values);
+      break;
+    case JavaType::Boolean:
+      out.z = isStatic ? env->CallStaticBooleanMethodA(type, id, values) : env->CallBooleanMethodA(target, id, values);
+      break;
+    case JavaType::Float:
+      out.f = isStatic ? env->CallStaticFloatMethodA(type, id, values) : env->CallFloatMethodA(target, id, values);
+      break;
+    case JavaType::Double:
+      out.d = isStatic ? env->CallStaticDoubleMethodA(type, id, values) : env->CallDoubleMethodA(target, id, values);
+      break;
+    case JavaType::String:
+    case JavaType::Object:
+      out.l = isStatic ? env->CallStaticObjectMethodA(type, id, values) : env->CallObjectMethodA(target, id, values);
+      break;
+    default:
+      isStatic ? env->CallStaticVoidMethodA(type, id, values) : env->CallVoidMethodA(target, id, values);
+      break;
+  }
+  Check(env);
+  if (result == JavaType::Void && out.l && (member.type == JavaType::String || member.type == JavaType::Object)) {
+    env->DeleteLocalRef(out.l);
+    out.l = nullptr;
+  }
+  return out;
+}
+
+LocalRef<> JavaMembers::New(JNIEnv* env, jclass type, std::span<JavaArgument> args) {
+  CheckArity(args);
+  jvalue values[kMaxArguments];
+  ToJava(env, args, values);
+  const Member& member = Find(env, type, 'C', "", args, values, JavaType::Void);
+  LocalRef<> object(env, env->NewObjectA(type, member.method, values));
+  Check(env);
+  return object;
+}
+
+jvalue JavaMembers::GetStatic(JNIEnv* env, jclass type, std::string_view name, JavaType result) {
+  const Member& member = Find(env, type, 'F', name, {}, nullptr, result);
+  jvalue out{};
+  switch (member.type) {
+    case JavaType::Int: out.i = env->GetStaticIntField(type, member.field); break;
+    case JavaType::Boolean: out.z = env->GetStaticBooleanField(type, member.field); break;
+    case JavaType::Float: out.f = env->GetStaticFloatField(type, member.field); break;
+    case JavaType::Double: out.d = env->GetStaticDoubleField(type, member.field); break;
+    default: out.l = env->GetStaticObjectField(type, member.field); break;
+  }
+  Check(env);
+  return out;
+}
+
+void JavaMembers::SetStatic(JNIEnv* env, jclass type, std::string_view name, JavaArgument& value) {
+  jvalue values[1] = {value.ToJava(env)};
+  const Member& member = Find(env, type, 'F', name, std::span(&value, 1), values, JavaType::Void);
+  switch (member.type) {
+    case JavaType::Int: env->SetStaticIntField(type, member.field, values[0].i); break;
+    case JavaType::Boolean: env->SetStaticBooleanField(type, member.field, values[0].z); break;
+    case JavaType::Float: env->SetStaticFloatField(type, member.field, values[0].f); break;
+    case JavaType::Double: env->SetStaticDoubleField(type, member.field, values[0].d); break;
+    default: env->SetStaticObjectField(type, member.field, values[0].l); break;
+  }
+  Check(env);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The Java VM the bridge talks to: created here on the desktop and in tests, or adopted from the
+// app's process on the phone. Every thread that calls into Java is attached for as long as it runs.
+
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct JvmOptions {
+  std::vector<std::string> classPath;
+  // Further VM options, for instance "-Xcheck:jni".
+  std::vector<std::string> options;
+};
+
+class Jvm {
+ public:
+  // Creates the process's VM and readies the bridge. A process starts its VM once: a second
+  // Create, or Create after Adopt, is a logic error. A VM that cannot start throws
+  // std::runtime_error and the process goes on without Java.
+  static void Create(const JvmOptions& options);
+  // Readies the bridge for a VM that is already running (the app's, from JNI_OnLoad). Call it on
+  // a thread that sees the app's classes: the bridge finds every class through that loader.
+  static void Adopt(JavaVM* vm);
+
+  static bool IsRunning();
+  // The calling thread's JNI environment; a thread of ours is attached on its first call and
+  // detached when it ends. Throws std::logic_error when no VM is running.
+  static JNIEnv* Env();
+
+ private:
+  static void Ready(JavaVM* vm, JNIEnv* env);
+};
+
+}  // namespace engine
