@@ -1,0 +1,18 @@
+#pragma once
+// One finger's touch as the event system hands it to a widget, in screen pixels (origin at the
+// lower-left corner, y up).
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+struct PointerEventData {
+  int pointerId = 0;
+  Vector2 position{0, 0};
+  // Where the finger touched down.
+  Vector2 pressPosition{0, 0};
+  // The movement since the previous notification of this finger.
+  Vector2 delta{0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+
+void Toggle::SetIsOn(bool value) {
+  if (isOn_ == value) return;
+  isOn_ = value;
+  onValueChanged.Invoke(isOn_);
+}
+
+void Toggle::OnPointerClick(const PointerEventData&) {
+  if (interactable && isActiveAndEnabled()) SetIsOn(!isOn_);
+}
+
+}  // namespace engine

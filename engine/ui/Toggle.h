@@ -1,0 +1,23 @@
+#pragma once
+// An on/off switch: a tap flips it, and every change raises its value-changed list with the new value.
+
+#include "engine/events/EventList.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Toggle final : public Selectable, public IPointerClickHandler {
+ public:
+  EventList<bool> onValueChanged;
+
+  bool isOn() const { return isOn_; }
+  void SetIsOn(bool value);
+
+  void OnPointerClick(const PointerEventData& eventData) override;
+
+ private:
+  bool isOn_ = true;
+};
+
+}  // namespace engine
