@@ -163,6 +163,21 @@ TEST_F(StreamingAssetsCopierTest, FileMissingFromThePackagedAssetsFailsAloneAndT
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(StreamingAssetsCopierTest, FolderStandingWhereASampleShouldBeFailsThatFileAndStays) {
+  WriteAssets();
+  std::filesystem::create_directories(SamplePath("Rocking_Chair.glb"));
+  const engine::Task<void> run = Run();
+
+  EXPECT_NO_THROW(run.Result());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], StartsWith("Failed to copy Rocking_Chair.glb: "));
+  EXPECT_TRUE(std::filesystem::is_directory(SamplePath("Rocking_Chair.glb")));
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(data / "Samples")) ++entries;
+  EXPECT_EQ(entries, 18u) << "no temporary file is left behind";
+  EXPECT_EQ(completions, 1);
+}
+
 struct BadFolderCase {
   std::string testName;
   bool dataFolderIsAFile;  // otherwise the packaged-assets folder is missing
