@@ -25,7 +25,9 @@ class JavaArgument {
   JavaArgument(bool value) : type_(JavaType::Boolean) { value_.z = value ? JNI_TRUE : JNI_FALSE; }
   JavaArgument(float value) : type_(JavaType::Float) { value_.f = value; }
   JavaArgument(double value) : type_(JavaType::Double) { value_.d = value; }
-  JavaArgument(const char* text) : JavaArgument(std::string_view(text)) {}
+  // A null pointer is a null string.
+  JavaArgument(const char* text)
+      : type_(text ? JavaType::String : JavaType::Null), text_(text ? std::string_view(text) : std::string_view()) {}
   JavaArgument(const std::string& text) : JavaArgument(std::string_view(text)) {}
   JavaArgument(std::string_view text) : type_(JavaType::String), text_(text) {}
   JavaArgument(std::nullptr_t) : type_(JavaType::Null) { value_.l = nullptr; }

@@ -1,0 +1,14 @@
+#pragma once
+// Whether the display of the glasses is on.
+// The values are the service library's own codes, taken unchecked.
+
+#include <cstdint>
+
+namespace com::kelvodar::devices::android::zorvalibrary {
+
+enum class DisplayStatus : std::int32_t {
+  Off = 0,
+  On = 1,
+};
+
+}  // namespace com::kelvodar::devices::android::zorvalibrary

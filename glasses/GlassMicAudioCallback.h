@@ -1,0 +1,50 @@
+#pragma once
+// Implements the service library's GlassMicAudioCallback for one recording: each delivery of audio
+// becomes a new byte array of its own, and start, stop and failure reach their handlers. Built by
+// the user of the facade and handed to StartGlassMicRecordAsync.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/events/Delegate.h"
+#include "engine/java/JavaProxy.h"
+#include "glasses/RecordingError.h"
+
+namespace com::kelvodar::devices::android::zorvalibrary {
+
+class GlassMicAudioCallback : public engine::JavaProxy {
+ public:
+  static constexpr std::string_view JavaInterface =
+      "com.kelvodar.devices.android.zorvalibrary.interfaces.GlassMicAudioCallback";
+
+  // The bytes of one delivery, shared by the handlers and theirs to keep.
+  using AudioData = std::shared_ptr<const std::vector<std::byte>>;
+  using AudioHandler = engine::Delegate<void(const AudioData&)>;
+  using NotificationHandler = engine::Delegate<void()>;
+  using ErrorHandler = engine::Delegate<void(const RecordingError&)>;
+
+  // Each handler may be empty.
+  GlassMicAudioCallback(AudioHandler onAudioDataReceivedCallback, NotificationHandler onRecordingStartReceivedCallback,
+                        NotificationHandler onRecordingStopReceivedCallback,
+                        ErrorHandler onRecordingErrorReceivedCallback);
+
+  void onRecordingStarted();
+  // Streamed and batch deliveries are handled alike: the buffer's remaining bytes, copied from
+  // the start of its storage. The buffer reference is released on every path.
+  void onGlassMicAudioDataAvailable(engine::JavaObject byteBuffer);
+  void onBatchModeCompleted(engine::JavaObject byteBuffer);
+  void onRecordingFinished();
+  void onRecordingError(engine::JavaObject recordingError);
+
+ private:
+  void Deliver(engine::JavaObject& byteBuffer);
+
+  AudioHandler onAudioDataReceived;
+  NotificationHandler onRecordingStartReceived;
+  NotificationHandler onRecordingStopReceived;
+  ErrorHandler onRecordingErrorReceived;
+};
+
+}  // namespace com::kelvodar::devices::android::zorvalibrary

@@ -1,0 +1,28 @@
+#include "glasses/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+namespace com::kelvodar::devices::android::zorvalibrary {
+
+std::string TypeName::Of(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  const std::string_view name = status == 0 && demangled ? demangled.get() : type.name();
+  std::string dotted;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name.compare(i, 2, "::") == 0) {
+      dotted += '.';
+      ++i;
+    } else {
+      dotted += name[i];
+    }
+  }
+  return dotted;
+}
+
+}  // namespace com::kelvodar::devices::android::zorvalibrary

@@ -1,0 +1,103 @@
+#pragma once
+// The facade of the glasses service library: one library object and the host activity, the
+// library's notifications as events, and every request forwarded by method name. Without a library
+// object each operation answers as if the library were unreachable and logs nothing of its own.
+// Calls block the calling thread; notifications and replies come on the library's threads.
+
+#include <string_view>
+
+#include "engine/java/JavaObject.h"
+#include "glasses/IZorvaPlugin.h"
+
+namespace com::kelvodar::devices::android::zorvalibrary {
+
+class ZorvaPlugin : public IZorvaPlugin {
+ public:
+  // Reads the host activity and creates the library object; a failure of either (a missing
+  // library class, for one) throws engine::JavaException.
+  ZorvaPlugin();
+
+  void StartMonitoring() override;
+  void StopMonitoring() override;
+  void SetLogEnable(bool enabled) override;
+
+  Result<std::string> CheckVersionConsistency() override;
+  Result<GlassStatus> GetGlassStatus() override;
+  void GetGlassStatusAsync(ReplyHandler<GlassStatus> onResult) override;
+  Result<std::int32_t> GetBatteryLevel() override;
+  void GetBatteryLevelAsync(ReplyHandler<std::int32_t> onResult) override;
+  Result<ChargeStatus> GetChargeStatus() override;
+  void GetChargeStatusAsync(ReplyHandler<ChargeStatus> onResult) override;
+  Result<std::int32_t> DidaduModeOn() override;
+  void DidaduModeOnAsync(ReplyHandler<std::int32_t> onResult) override;
+  Result<std::int32_t> DidaduModeOff() override;
+  void DidaduModeOffAsync(ReplyHandler<std::int32_t> onResult) override;
+  Result<SwitchMicrophoneStatus> SwitchMicrophone(MicMode wearingMicMode, MicMode frontMicMode,
+                                                  MixMode mixMode) override;
+  void SwitchMicrophoneAsync(MicMode wearingMicMode, MicMode frontMicMode, MixMode mixMode,
+                             ReplyHandler<SwitchMicrophoneStatus> onResult) override;
+  Result<GlassWifiRssiStatus> GetGlassWifiRssi() override;
+  void GetGlassWifiRssiAsync(ReplyHandler<GlassWifiRssiStatus> onResult) override;
+  Result<GlassWifiBandStatus> GetGlassWifiBand() override;
+  void GetGlassWifiBandAsync(ReplyHandler<GlassWifiBandStatus> onResult) override;
+  Result<CpuLimitationLevelStatus> GetCpuLimitationLevel() override;
+  void GetCpuLimitationLevelAsync(ReplyHandler<CpuLimitationLevelStatus> onResult) override;
+  void StartGlassMicRecordAsync(bool batchMode, std::int32_t samplingRate, std::int32_t channel,
+                                std::int32_t bitDepth,
+                                std::shared_ptr<GlassMicAudioCallback> audioDataCallback) override;
+  void StopGlassMicRecord() override;
+  Result<DidaduModeStatus> TransitionToZorvaAppInDidaduMode() override;
+  std::string GetVersion() override;
+  Result<DidaduModeStatus> GetDidaduModeStatus() override;
+  void GetDidaduModeStatusAsync(ReplyHandler<DidaduModeStatus> onResult) override;
+
+  engine::Event<void(ServiceState)>& OnServiceStateChanged() override { return serviceStateChanged; }
+  engine::Event<void(const GlassStatus&)>& OnGlassStatusChanged() override { return glassStatusChanged; }
+  engine::Event<void(std::int32_t)>& OnBatteryLevelChanged() override { return batteryLevelChanged; }
+  engine::Event<void(DidaduModeStatus)>& OnDidaduModeStatusChanged() override { return didaduModeStatusChanged; }
+  engine::Event<void(DisplayStatus)>& OnDisplayStatusChanged() override { return displayStatusChanged; }
+  engine::Event<void()>& OnPowerOffChanged() override { return powerOffChanged; }
+  engine::Event<void(const GlassTouchGestureStatus&)>& OnGlassTouchGestureStatusChanged() override {
+    return glassTouchGestureStatusChanged;
+  }
+  engine::Event<void(GlassWifiRssiStatus)>& OnGlassWifiRssiStatusChanged() override {
+    return glassWifiRssiStatusChanged;
+  }
+  engine::Event<void(GlassWifiBandStatus)>& OnGlassWifiBandStatusChanged() override {
+    return glassWifiBandStatusChanged;
+  }
+  engine::Event<void()>& OnGlassPwrKeyDblPress() override { return glassPwrKeyDblPress; }
+  engine::Event<void(CpuLimitationLevelStatus)>& OnCpuLimitationLevelChanged() override {
+    return cpuLimitationLevelChanged;
+  }
+
+ protected:
+  // A facade that holds no library object, as if the library could not be reached; for tests.
+  struct WithoutLibrary {};
+  explicit ZorvaPlugin(WithoutLibrary);
+
+ private:
+  template <class T, class... Args>
+  Result<T> Request(std::string_view method, const Args&... args);
+  template <class Proxy, class T, class... Args>
+  void RequestAsync(std::string_view method, ReplyHandler<T> onResult, const Args&... args);
+  // Registers a change proxy holding the event's handlers of this moment; false without library.
+  template <class Proxy, class E>
+  bool Register(std::string_view setter, const E& event);
+
+  engine::JavaObject _activity;
+  engine::JavaObject _library;
+  engine::Event<void(ServiceState)> serviceStateChanged;
+  engine::Event<void(const GlassStatus&)> glassStatusChanged;
+  engine::Event<void(std::int32_t)> batteryLevelChanged;
+  engine::Event<void(DidaduModeStatus)> didaduModeStatusChanged;
+  engine::Event<void(DisplayStatus)> displayStatusChanged;
+  engine::Event<void()> powerOffChanged;
+  engine::Event<void(const GlassTouchGestureStatus&)> glassTouchGestureStatusChanged;
+  engine::Event<void(GlassWifiRssiStatus)> glassWifiRssiStatusChanged;
+  engine::Event<void(GlassWifiBandStatus)> glassWifiBandStatusChanged;
+  engine::Event<void()> glassPwrKeyDblPress;
+  engine::Event<void(CpuLimitationLevelStatus)> cpuLimitationLevelChanged;
+};
+
+}  // namespace com::kelvodar::devices::android::zorvalibrary

@@ -1,0 +1,6 @@
+package com.kelvodar.devices.android.zorvalibrary.interfaces;
+
+public interface BatteryLevelCallback {
+    void onBatteryLevelChanged(int level);
+    void onBatteryLevel(Object result);
+}

@@ -1,0 +1,6 @@
+package com.kelvodar.devices.android.zorvalibrary.interfaces;
+
+public interface CpuLimitationLevelCallback {
+    void onCpuLimitationLevel(Object result);
+    void onCpuLimitationLevelChanged(Object cpuLimitationLevel);
+}

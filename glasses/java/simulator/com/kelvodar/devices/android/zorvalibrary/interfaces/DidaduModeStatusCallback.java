@@ -1,0 +1,6 @@
+package com.kelvodar.devices.android.zorvalibrary.interfaces;
+
+public interface DidaduModeStatusCallback {
+    void onDidaduModeStatusChanged(Object didaduModeStatus);
+    void onDidaduModeStatus(Object result);
+}

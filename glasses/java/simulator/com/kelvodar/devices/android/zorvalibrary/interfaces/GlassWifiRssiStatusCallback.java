@@ -1,0 +1,6 @@
+package com.kelvodar.devices.android.zorvalibrary.interfaces;
+
+public interface GlassWifiRssiStatusCallback {
+    void onGlassWifiRssiStatusChanged(Object glassWifiRssiStatus);
+    void onGlassWifiRssi(Object result);
+}

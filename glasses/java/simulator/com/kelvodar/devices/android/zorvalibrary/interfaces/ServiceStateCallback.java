@@ -1,0 +1,5 @@
+package com.kelvodar.devices.android.zorvalibrary.interfaces;
+
+public interface ServiceStateCallback {
+    void onServiceStateChanged(Object serviceState);
+}
