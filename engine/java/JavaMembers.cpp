@@ -1,5 +1,6 @@
 #include "engine/java/JavaMembers.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -146,7 +147,23 @@ const char* KindName(JavaType type) {
   throw JavaException("java.lang.NoSuchMethodException", text);
 }
 
+ClassEntry& Lookup(JNIEnv* env, jclass type);
+
+// The entry of a class. Each thread remembers the classes it used last, which spares the identity
+// hash, a call into Java, and the shared lock on nearly every call.
 ClassEntry& EntryOf(JNIEnv* env, jclass type) {
+  thread_local std::array<ClassEntry*, 8> recent{};
+  thread_local std::size_t next = 0;
+  for (ClassEntry* entry : recent) {
+    if (entry && env->IsSameObject(entry->type, type)) return *entry;
+  }
+  ClassEntry& entry = Lookup(env, type);
+  recent[next] = &entry;
+  next = (next + 1) % recent.size();
+  return entry;
+}
+
+ClassEntry& Lookup(JNIEnv* env, jclass type) {
   auto& state = Shared();
   const jint hash = env->CallStaticIntMethod(state.known.systemClass, state.known.identityHashCode, type);
   Check(env);

@@ -1,5 +1,7 @@
 package com.modelviewer.glasses.simulator;
 
+import com.kelvodar.devices.android.zorvalibrary.interfaces.BatteryLevelCallback;
+import com.kelvodar.devices.android.zorvalibrary.interfaces.ServiceStateCallback;
 import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
 import java.lang.reflect.Proxy;
@@ -28,6 +30,7 @@ public final class Simulator {
     private static final Map<String, Object> callbacks = new HashMap<>();
     private static final Map<String, Object> asyncCallbacks = new HashMap<>();
     private static final AtomicInteger libraries = new AtomicInteger();
+    private static volatile boolean journaling = true;
     private static final ExecutorService thread = Executors.newSingleThreadExecutor(task -> {
         Thread t = new Thread(task, "zorva-simulator");
         t.setDaemon(true);
@@ -45,6 +48,11 @@ public final class Simulator {
         failures.clear();
         callbacks.clear();
         asyncCallbacks.clear();
+    }
+
+    /** Whether calls are journaled; a benchmark turns it off to measure the bridge alone. */
+    public static void setJournaling(boolean on) {
+        journaling = on;
     }
 
     /** Starts the journal anew; the script and the callbacks stay. */
@@ -130,6 +138,21 @@ public final class Simulator {
         return thrown.get();
     }
 
+    /**
+     * Notifies the service-state callback `count` times on the calling thread, the way the library
+     * calls its callbacks: straight through the interface.
+     */
+    public static void repeatServiceState(Object state, int count) {
+        ServiceStateCallback callback = (ServiceStateCallback) callback("ServiceStateCallback");
+        for (int i = 0; i < count; ++i) callback.onServiceStateChanged(state);
+    }
+
+    /** The same for the battery-level callback, whose argument needs no conversion. */
+    public static void repeatBatteryLevel(int level, int count) {
+        BatteryLevelCallback callback = (BatteryLevelCallback) callback("BatteryLevelCallback");
+        for (int i = 0; i < count; ++i) callback.onBatteryLevelChanged(level);
+    }
+
     /** A direct buffer holding the bytes of the text, its position set. */
     public static ByteBuffer directBuffer(String content, int position) {
         byte[] bytes = content.getBytes(StandardCharsets.UTF_8);
@@ -157,7 +180,7 @@ public final class Simulator {
     }
 
     public static void call(String method, Object... arguments) {
-        record("library." + method + "(" + render(arguments) + ")");
+        if (journaling) record("library." + method + "(" + render(arguments) + ")");
     }
 
     public static synchronized void register(String setter, String interfaceName, Object callback) {

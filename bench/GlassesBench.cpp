@@ -1,0 +1,82 @@
+// The cost of the glasses bridge per call, against the simulated service library in an embedded
+// VM: one synchronous request with its result conversion, and one notification from the library
+// through a proxy into a C++ handler.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+
+#include "engine/java/JavaClass.h"
+#include "engine/java/Jvm.h"
+#include "glasses/DesktopClassPath.h"
+#include "glasses/ZorvaPlugin.h"
+
+namespace {
+
+namespace zorva = com::kelvodar::devices::android::zorvalibrary;
+using engine::JavaObject;
+
+constexpr int kBatch = 1000;
+
+// The one VM of the process and the simulator with its journal off, so that only the bridge is
+// measured.
+engine::JavaClass& Simulator() {
+  static engine::JavaClass& simulator = [] () -> engine::JavaClass& {
+    engine::Jvm::Create({zorva::DesktopClassPath::Jars(), {}});
+    static engine::JavaClass instance("com.modelviewer.glasses.simulator.Simulator");
+    instance.CallStatic("reset");
+    instance.CallStatic("setJournaling", false);
+    return instance;
+  }();
+  return simulator;
+}
+
+JavaObject Scripted(const char* name, const auto&... args) {
+  return JavaObject(std::string("com.modelviewer.glasses.simulator.Scripted") + name, nullptr, args...);
+}
+
+// GetBatteryLevel: the library call, getState, getCode, getData, getErrorMessage and intValue.
+void SynchronousRequest(benchmark::State& state) {
+  auto& simulator = Simulator();
+  const auto data = Scripted("Value", 42, true, 1.0f, 2.0, "42");
+  simulator.CallStatic("reply", "getBatteryLevel", Scripted("Result", Scripted("Code", 0), data, JavaObject()));
+  zorva::ZorvaPlugin plugin;
+  for (auto _ : state) {
+    const auto result = plugin.GetBatteryLevel();
+    benchmark::DoNotOptimize(result.Data());
+  }
+}
+BENCHMARK(SynchronousRequest);
+
+// Each iteration is a batch of notifications sent by the library straight through the callback
+// interface; "per_notification" is the time of one.
+template <bool WithConversion>
+void Notification(benchmark::State& state) {
+  auto& simulator = Simulator();
+  zorva::ZorvaPlugin plugin;
+  std::atomic<std::int64_t> received{0};
+  plugin.OnServiceStateChanged() += [&](zorva::ServiceState) { received.fetch_add(1, std::memory_order_relaxed); };
+  plugin.OnBatteryLevelChanged() += [&](std::int32_t) { received.fetch_add(1, std::memory_order_relaxed); };
+  plugin.StartMonitoring();
+  const auto connected = Scripted("Code", 1);
+  for (auto _ : state) {
+    if constexpr (WithConversion) {
+      simulator.CallStatic("repeatServiceState", connected, kBatch);
+    } else {
+      simulator.CallStatic("repeatBatteryLevel", 50, kBatch);
+    }
+  }
+  if (received != static_cast<std::int64_t>(state.iterations()) * kBatch) state.SkipWithError("notifications lost");
+  state.counters["per_notification"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kBatch,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+// onServiceStateChanged: the proxy reads the state object's getCode, then calls the handler.
+BENCHMARK(Notification<true>)->Name("NotificationWithConversion");
+// onBatteryLevelChanged: a Java int, handed on as it is.
+BENCHMARK(Notification<false>)->Name("NotificationOfAnInt");
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,9 @@
+#include "glasses/DesktopClassPath.h"
+
+namespace com::kelvodar::devices::android::zorvalibrary {
+
+std::vector<std::string> DesktopClassPath::Jars() {
+  return {MV_ENGINE_JAVA_JAR, MV_GLASSES_PLAYER_JAR, MV_ZORVA_SIMULATOR_JAR};
+}
+
+}  // namespace com::kelvodar::devices::android::zorvalibrary
