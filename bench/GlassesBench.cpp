@@ -22,7 +22,7 @@ constexpr int kBatch = 1000;
 // The one VM of the process and the simulator with its journal off, so that only the bridge is
 // measured.
 engine::JavaClass& Simulator() {
-  static engine::JavaClass& simulator = [] () -> engine::JavaClass& {
+  static engine::JavaClass& simulator = []() -> engine::JavaClass& {
     engine::Jvm::Create({zorva::DesktopClassPath::Jars(), {}});
     static engine::JavaClass instance("com.modelviewer.glasses.simulator.Simulator");
     instance.CallStatic("reset");
@@ -68,9 +68,8 @@ void Notification(benchmark::State& state) {
     }
   }
   if (received != static_cast<std::int64_t>(state.iterations()) * kBatch) state.SkipWithError("notifications lost");
-  state.counters["per_notification"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kBatch,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_notification"] = benchmark::Counter(static_cast<double>(state.iterations()) * kBatch,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // onServiceStateChanged: the proxy reads the state object's getCode, then calls the handler.
 BENCHMARK(Notification<true>)->Name("NotificationWithConversion");

@@ -1,5 +1,6 @@
 #pragma once
-// Implements the service library's BatteryLevelCallback: battery level changes, and the reply of one GetBatteryLevelAsync request.
+// Implements the service library's BatteryLevelCallback: battery level changes, and the reply of one
+// GetBatteryLevelAsync request.
 
 #include <cstdint>
 #include <string_view>

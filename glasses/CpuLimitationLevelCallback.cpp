@@ -5,7 +5,8 @@ namespace {
 
 constexpr engine::JavaProxy::Method kMethods[] = {
     engine::JavaProxy::Method::Of<&CpuLimitationLevelCallback::onCpuLimitationLevel>("onCpuLimitationLevel"),
-    engine::JavaProxy::Method::Of<&CpuLimitationLevelCallback::onCpuLimitationLevelChanged>("onCpuLimitationLevelChanged"),
+    engine::JavaProxy::Method::Of<&CpuLimitationLevelCallback::onCpuLimitationLevelChanged>(
+        "onCpuLimitationLevelChanged"),
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Implements the service library's CpuLimitationLevelCallback: CPU limitation changes, and the reply of one GetCpuLimitationLevelAsync request.
+// Implements the service library's CpuLimitationLevelCallback: CPU limitation changes, and the reply of one
+// GetCpuLimitationLevelAsync request.
 
 #include <cstdint>
 #include <string_view>

@@ -4,7 +4,8 @@ namespace com::kelvodar::devices::android::zorvalibrary {
 namespace {
 
 constexpr engine::JavaProxy::Method kMethods[] = {
-    engine::JavaProxy::Method::Of<&DidaduModeChangeRequestCallback::onDidaduModeChangeResult>("onDidaduModeChangeResult"),
+    engine::JavaProxy::Method::Of<&DidaduModeChangeRequestCallback::onDidaduModeChangeResult>(
+        "onDidaduModeChangeResult"),
 };
 
 }  // namespace

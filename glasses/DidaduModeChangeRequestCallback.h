@@ -1,5 +1,6 @@
 #pragma once
-// Implements the service library's DidaduModeChangeRequestCallback: the reply of one DidaduModeOnAsync or DidaduModeOffAsync request.
+// Implements the service library's DidaduModeChangeRequestCallback: the reply of one DidaduModeOnAsync or
+// DidaduModeOffAsync request.
 
 #include <cstdint>
 #include <string_view>

@@ -1,5 +1,6 @@
 #pragma once
-// Implements the service library's DidaduModeStatusCallback: Didadu mode changes, and the reply of one GetDidaduModeStatusAsync request.
+// Implements the service library's DidaduModeStatusCallback: Didadu mode changes, and the reply of one
+// GetDidaduModeStatusAsync request.
 
 #include <string_view>
 

@@ -9,8 +9,7 @@ namespace {
 
 constexpr engine::JavaProxy::Method kMethods[] = {
     engine::JavaProxy::Method::Of<&GlassMicAudioCallback::onRecordingStarted>("onRecordingStarted"),
-    engine::JavaProxy::Method::Of<&GlassMicAudioCallback::onGlassMicAudioDataAvailable>(
-        "onGlassMicAudioDataAvailable"),
+    engine::JavaProxy::Method::Of<&GlassMicAudioCallback::onGlassMicAudioDataAvailable>("onGlassMicAudioDataAvailable"),
     engine::JavaProxy::Method::Of<&GlassMicAudioCallback::onBatchModeCompleted>("onBatchModeCompleted"),
     engine::JavaProxy::Method::Of<&GlassMicAudioCallback::onRecordingFinished>("onRecordingFinished"),
     engine::JavaProxy::Method::Of<&GlassMicAudioCallback::onRecordingError>("onRecordingError"),

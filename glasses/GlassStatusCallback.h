@@ -1,5 +1,6 @@
 #pragma once
-// Implements the service library's GlassStatusCallback: link-state changes of the glasses, and the reply of one GetGlassStatusAsync request.
+// Implements the service library's GlassStatusCallback: link-state changes of the glasses, and the reply of one
+// GetGlassStatusAsync request.
 
 #include <string_view>
 

@@ -4,7 +4,8 @@ namespace com::kelvodar::devices::android::zorvalibrary {
 namespace {
 
 constexpr engine::JavaProxy::Method kMethods[] = {
-    engine::JavaProxy::Method::Of<&GlassTouchGestureStatusCallback::onGlassTouchGestureStatusChanged>("onGlassTouchGestureStatusChanged"),
+    engine::JavaProxy::Method::Of<&GlassTouchGestureStatusCallback::onGlassTouchGestureStatusChanged>(
+        "onGlassTouchGestureStatusChanged"),
 };
 
 }  // namespace

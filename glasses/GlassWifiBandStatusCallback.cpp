@@ -6,7 +6,8 @@ namespace com::kelvodar::devices::android::zorvalibrary {
 namespace {
 
 constexpr engine::JavaProxy::Method kMethods[] = {
-    engine::JavaProxy::Method::Of<&GlassWifiBandStatusCallback::onGlassWifiBandStatusChanged>("onGlassWifiBandStatusChanged"),
+    engine::JavaProxy::Method::Of<&GlassWifiBandStatusCallback::onGlassWifiBandStatusChanged>(
+        "onGlassWifiBandStatusChanged"),
     engine::JavaProxy::Method::Of<&GlassWifiBandStatusCallback::onGlassWifiBand>("onGlassWifiBand"),
 };
 

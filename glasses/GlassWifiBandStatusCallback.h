@@ -1,5 +1,6 @@
 #pragma once
-// Implements the service library's GlassWifiBandStatusCallback: Wi-Fi band changes, and the reply of one GetGlassWifiBandAsync request.
+// Implements the service library's GlassWifiBandStatusCallback: Wi-Fi band changes, and the reply of one
+// GetGlassWifiBandAsync request.
 
 #include <string_view>
 

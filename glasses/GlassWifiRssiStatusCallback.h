@@ -1,5 +1,6 @@
 #pragma once
-// Implements the service library's GlassWifiRssiStatusCallback: Wi-Fi signal changes, and the reply of one GetGlassWifiRssiAsync request.
+// Implements the service library's GlassWifiRssiStatusCallback: Wi-Fi signal changes, and the reply of one
+// GetGlassWifiRssiAsync request.
 
 #include <string_view>
 

@@ -68,8 +68,7 @@ Result<T> Result<T>::Convert(const engine::JavaObject& resultObj) {
     const auto message = resultObj.Call<engine::JavaObject>("getErrorMessage");
     if (code != zorvalibrary::State::Success) return Result(code, DataType{}, std::nullopt);
     if (!data) {
-      return Result(code, DataType{},
-                    message ? message.Call<std::optional<std::string>>("toString") : std::nullopt);
+      return Result(code, DataType{}, message ? message.Call<std::optional<std::string>>("toString") : std::nullopt);
     }
     return Result(code, ConvertData(data), std::nullopt);
   } catch (const engine::NullReferenceException&) {

@@ -1,5 +1,6 @@
 #pragma once
-// Implements the service library's SwitchMicrophoneChangeRequestCallback: the reply of one SwitchMicrophoneAsync request.
+// Implements the service library's SwitchMicrophoneChangeRequestCallback: the reply of one SwitchMicrophoneAsync
+// request.
 
 #include <string_view>
 

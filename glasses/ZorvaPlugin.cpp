@@ -27,10 +27,17 @@ constexpr std::string_view kPlayerClass = "com.modelviewer.engine.player.EngineP
 
 // The library's callback setters, in the order of the events.
 constexpr std::array<std::string_view, 11> kSetters = {
-    "setServiceStateCallback",     "setGlassStatusCallback",        "setBatteryLevelCallback",
-    "setDidaduModeStatusCallback", "setDisplayStatusCallback",      "setPowerOffCallback",
-    "setGlassTouchGestureStatusCallback", "setGlassWifiRssiStatusCallback", "setGlassWifiBandStatusCallback",
-    "setGlassPwrKeyDblPressCallback",     "setCpuLimitationLevelCallback",
+    "setServiceStateCallback",
+    "setGlassStatusCallback",
+    "setBatteryLevelCallback",
+    "setDidaduModeStatusCallback",
+    "setDisplayStatusCallback",
+    "setPowerOffCallback",
+    "setGlassTouchGestureStatusCallback",
+    "setGlassWifiRssiStatusCallback",
+    "setGlassWifiBandStatusCallback",
+    "setGlassPwrKeyDblPressCallback",
+    "setCpuLimitationLevelCallback",
 };
 
 engine::JavaObject ReadHostActivity() {
@@ -166,8 +173,7 @@ void ZorvaPlugin::StartGlassMicRecordAsync(bool batchMode, std::int32_t sampling
                                            std::int32_t bitDepth,
                                            std::shared_ptr<GlassMicAudioCallback> audioDataCallback) {
   if (_library) {
-    _library.Call("startGlassMicRecordAsync", _activity, batchMode, samplingRate, channel, bitDepth,
-                  audioDataCallback);
+    _library.Call("startGlassMicRecordAsync", _activity, batchMode, samplingRate, channel, bitDepth, audioDataCallback);
   }
 }
 
@@ -190,9 +196,7 @@ std::string ZorvaPlugin::GetVersion() {
   return reply.Call<std::optional<std::string>>("toString").value_or("");
 }
 
-Result<DidaduModeStatus> ZorvaPlugin::GetDidaduModeStatus() {
-  return Request<DidaduModeStatus>("getDidaduModeStatus");
-}
+Result<DidaduModeStatus> ZorvaPlugin::GetDidaduModeStatus() { return Request<DidaduModeStatus>("getDidaduModeStatus"); }
 
 void ZorvaPlugin::GetDidaduModeStatusAsync(ReplyHandler<DidaduModeStatus> onResult) {
   RequestAsync<DidaduModeStatusCallback>("getDidaduModeStatusAsync", std::move(onResult));

@@ -42,8 +42,7 @@ class ZorvaPlugin : public IZorvaPlugin {
   void GetGlassWifiBandAsync(ReplyHandler<GlassWifiBandStatus> onResult) override;
   Result<CpuLimitationLevelStatus> GetCpuLimitationLevel() override;
   void GetCpuLimitationLevelAsync(ReplyHandler<CpuLimitationLevelStatus> onResult) override;
-  void StartGlassMicRecordAsync(bool batchMode, std::int32_t samplingRate, std::int32_t channel,
-                                std::int32_t bitDepth,
+  void StartGlassMicRecordAsync(bool batchMode, std::int32_t samplingRate, std::int32_t channel, std::int32_t bitDepth,
                                 std::shared_ptr<GlassMicAudioCallback> audioDataCallback) override;
   void StopGlassMicRecord() override;
   Result<DidaduModeStatus> TransitionToZorvaAppInDidaduMode() override;

@@ -30,7 +30,8 @@ class JavaClass {
   R CallStatic(std::string_view method, const Args&... args) const {
     JNIEnv* env = Jvm::Env();
     std::array<JavaArgument, sizeof...(Args)> javaArgs{JavaArgument(args)...};
-    return JavaObject::FromJava<R>(env, JavaMembers::Call(env, Type(), true, method, javaArgs, JavaObject::TypeOf<R>()));
+    return JavaObject::FromJava<R>(env,
+                                   JavaMembers::Call(env, Type(), true, method, javaArgs, JavaObject::TypeOf<R>()));
   }
 
  private:

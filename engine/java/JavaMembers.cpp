@@ -98,37 +98,53 @@ bool Accepts(JNIEnv* env, jclass parameter, JavaType argument, jclass& check) {
     case JavaType::Int:
     case JavaType::Boolean:
     case JavaType::Float:
-    case JavaType::Double: return primitive && kind == argument;
-    case JavaType::String: return !primitive && IsAssignableFrom(env, parameter, Shared().known.stringClass);
-    case JavaType::Null: return !primitive;
+    case JavaType::Double:
+      return primitive && kind == argument;
+    case JavaType::String:
+      return !primitive && IsAssignableFrom(env, parameter, Shared().known.stringClass);
+    case JavaType::Null:
+      return !primitive;
     case JavaType::Object:
       if (primitive) return false;
       check = GlobalClass(env, parameter);
       return true;
-    case JavaType::Void: return false;
+    case JavaType::Void:
+      return false;
   }
   return false;
 }
 
 bool Returns(JavaType requested, JavaType actual, bool actualPrimitive) {
   switch (requested) {
-    case JavaType::Void: return true;
-    case JavaType::String: return actual == JavaType::String;
-    case JavaType::Object: return !actualPrimitive;
-    default: return actualPrimitive && actual == requested;
+    case JavaType::Void:
+      return true;
+    case JavaType::String:
+      return actual == JavaType::String;
+    case JavaType::Object:
+      return !actualPrimitive;
+    default:
+      return actualPrimitive && actual == requested;
   }
 }
 
 const char* KindName(JavaType type) {
   switch (type) {
-    case JavaType::Void: return "void";
-    case JavaType::Int: return "int";
-    case JavaType::Boolean: return "boolean";
-    case JavaType::Float: return "float";
-    case JavaType::Double: return "double";
-    case JavaType::String: return "String";
-    case JavaType::Object: return "Object";
-    case JavaType::Null: return "null";
+    case JavaType::Void:
+      return "void";
+    case JavaType::Int:
+      return "int";
+    case JavaType::Boolean:
+      return "boolean";
+    case JavaType::Float:
+      return "float";
+    case JavaType::Double:
+      return "double";
+    case JavaType::String:
+      return "String";
+    case JavaType::Object:
+      return "Object";
+    case JavaType::Null:
+      return "null";
   }
   return "?";
 }
@@ -186,8 +202,8 @@ ClassEntry& Lookup(JNIEnv* env, jclass type) {
 
 // The candidates of one member: methods (or constructors) whose name, static-ness, parameter
 // kinds and result fit, found through reflection.
-std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_view name,
-                            std::span<JavaArgument> args, JavaType result) {
+std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_view name, std::span<JavaArgument> args,
+                            JavaType result) {
   const auto& k = Shared().known;
   std::vector<Member> found;
   if (what == 'F') {
@@ -222,8 +238,7 @@ std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_vie
       const jint modifiers = env->CallIntMethod(method.Get(), k.methodGetModifiers);
       Check(env);
       if (((modifiers & kStaticModifier) != 0) != (what == 'S')) continue;
-      LocalRef<jclass> returnType(env,
-                                  static_cast<jclass>(env->CallObjectMethod(method.Get(), k.methodGetReturnType)));
+      LocalRef<jclass> returnType(env, static_cast<jclass>(env->CallObjectMethod(method.Get(), k.methodGetReturnType)));
       Check(env);
       bool primitive = false;
       member.type = KindOf(env, returnType.Get(), primitive);
@@ -236,7 +251,8 @@ std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_vie
     if (env->GetArrayLength(parameters.Get()) != static_cast<jsize>(args.size())) continue;
     bool fits = true;
     for (std::size_t p = 0; fits && p < args.size(); ++p) {
-      LocalRef<jclass> parameter(env, static_cast<jclass>(env->GetObjectArrayElement(parameters.Get(), static_cast<jsize>(p))));
+      LocalRef<jclass> parameter(
+          env, static_cast<jclass>(env->GetObjectArrayElement(parameters.Get(), static_cast<jsize>(p))));
       Check(env);
       fits = Accepts(env, parameter.Get(), args[p].Type(), member.checks.emplace_back());
     }
@@ -331,8 +347,8 @@ void JavaMembers::Init(JNIEnv* env, jclass loaderOwner) {
   LocalRef<jclass> integer(env, env->FindClass("java/lang/Integer"));
   Check(env);
   k.integerIntValue = MethodId(env, integer.Get(), "intValue", "()I");
-  LocalRef<> loader(env, env->CallObjectMethod(loaderOwner, MethodId(env, k.classClass, "getClassLoader",
-                                                                         "()Ljava/lang/ClassLoader;")));
+  LocalRef<> loader(env, env->CallObjectMethod(
+                             loaderOwner, MethodId(env, k.classClass, "getClassLoader", "()Ljava/lang/ClassLoader;")));
   Check(env);
   k.classLoader = env->NewGlobalRef(loader.Get());
 }
@@ -417,11 +433,21 @@ jvalue JavaMembers::GetStatic(JNIEnv* env, jclass type, std::string_view name, J
   const Member& member = Find(env, type, 'F', name, {}, nullptr, result);
   jvalue out{};
   switch (member.type) {
-    case JavaType::Int: out.i = env->GetStaticIntField(type, member.field); break;
-    case JavaType::Boolean: out.z = env->GetStaticBooleanField(type, member.field); break;
-    case JavaType::Float: out.f = env->GetStaticFloatField(type, member.field); break;
-    case JavaType::Double: out.d = env->GetStaticDoubleField(type, member.field); break;
-    default: out.l = env->GetStaticObjectField(type, member.field); break;
+    case JavaType::Int:
+      out.i = env->GetStaticIntField(type, member.field);
+      break;
+    case JavaType::Boolean:
+      out.z = env->GetStaticBooleanField(type, member.field);
+      break;
+    case JavaType::Float:
+      out.f = env->GetStaticFloatField(type, member.field);
+      break;
+    case JavaType::Double:
+      out.d = env->GetStaticDoubleField(type, member.field);
+      break;
+    default:
+      out.l = env->GetStaticObjectField(type, member.field);
+      break;
   }
   Check(env);
   return out;
@@ -431,11 +457,21 @@ void JavaMembers::SetStatic(JNIEnv* env, jclass type, std::string_view name, Jav
   jvalue values[1] = {value.ToJava(env)};
   const Member& member = Find(env, type, 'F', name, std::span(&value, 1), values, JavaType::Void);
   switch (member.type) {
-    case JavaType::Int: env->SetStaticIntField(type, member.field, values[0].i); break;
-    case JavaType::Boolean: env->SetStaticBooleanField(type, member.field, values[0].z); break;
-    case JavaType::Float: env->SetStaticFloatField(type, member.field, values[0].f); break;
-    case JavaType::Double: env->SetStaticDoubleField(type, member.field, values[0].d); break;
-    default: env->SetStaticObjectField(type, member.field, values[0].l); break;
+    case JavaType::Int:
+      env->SetStaticIntField(type, member.field, values[0].i);
+      break;
+    case JavaType::Boolean:
+      env->SetStaticBooleanField(type, member.field, values[0].z);
+      break;
+    case JavaType::Float:
+      env->SetStaticFloatField(type, member.field, values[0].f);
+      break;
+    case JavaType::Double:
+      env->SetStaticDoubleField(type, member.field, values[0].d);
+      break;
+    default:
+      env->SetStaticObjectField(type, member.field, values[0].l);
+      break;
   }
   Check(env);
 }

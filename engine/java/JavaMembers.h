@@ -50,8 +50,7 @@ class JavaMembers {
   static void Init(JNIEnv* env, jclass loaderOwner);
   static const KnownJava& Known();
   // A method ID by its JNI signature; a missing method throws JavaException.
-  static jmethodID MethodId(JNIEnv* env, jclass type, const char* name, const char* signature,
-                            bool isStatic = false);
+  static jmethodID MethodId(JNIEnv* env, jclass type, const char* name, const char* signature, bool isStatic = false);
 
   // The class of a dotted name; a missing one throws JavaException (ClassNotFoundException).
   static LocalRef<jclass> FindClass(JNIEnv* env, std::string_view name);
@@ -61,8 +60,8 @@ class JavaMembers {
   // Calls the public method `name` that takes arguments of these kinds and returns `result`
   // (Void accepts any result): on target, or on the class target for a static method. An object
   // result comes back as a new local reference. No such method throws JavaException.
-  static jvalue Call(JNIEnv* env, jobject target, bool isStatic, std::string_view name,
-                     std::span<JavaArgument> args, JavaType result);
+  static jvalue Call(JNIEnv* env, jobject target, bool isStatic, std::string_view name, std::span<JavaArgument> args,
+                     JavaType result);
   static LocalRef<> New(JNIEnv* env, jclass type, std::span<JavaArgument> args);
   static jvalue GetStatic(JNIEnv* env, jclass type, std::string_view name, JavaType result);
   static void SetStatic(JNIEnv* env, jclass type, std::string_view name, JavaArgument& value);

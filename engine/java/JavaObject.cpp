@@ -32,8 +32,6 @@ void JavaObject::Release() {
   if (ref_) Jvm::Env()->DeleteGlobalRef(std::exchange(ref_, nullptr));
 }
 
-bool JavaObject::IsSameObject(const JavaObject& other) const {
-  return Jvm::Env()->IsSameObject(ref_, other.ref_);
-}
+bool JavaObject::IsSameObject(const JavaObject& other) const { return Jvm::Env()->IsSameObject(ref_, other.ref_); }
 
 }  // namespace engine

@@ -69,15 +69,22 @@ class JavaObject {
 
 template <class R>
 constexpr JavaType JavaObject::TypeOf() {
-  if constexpr (std::is_void_v<R>) return JavaType::Void;
-  else if constexpr (std::is_same_v<R, std::int32_t>) return JavaType::Int;
-  else if constexpr (std::is_same_v<R, bool>) return JavaType::Boolean;
-  else if constexpr (std::is_same_v<R, float>) return JavaType::Float;
-  else if constexpr (std::is_same_v<R, double>) return JavaType::Double;
+  if constexpr (std::is_void_v<R>)
+    return JavaType::Void;
+  else if constexpr (std::is_same_v<R, std::int32_t>)
+    return JavaType::Int;
+  else if constexpr (std::is_same_v<R, bool>)
+    return JavaType::Boolean;
+  else if constexpr (std::is_same_v<R, float>)
+    return JavaType::Float;
+  else if constexpr (std::is_same_v<R, double>)
+    return JavaType::Double;
   else if constexpr (std::is_same_v<R, std::string> || std::is_same_v<R, std::optional<std::string>>)
     return JavaType::String;
-  else if constexpr (std::is_same_v<R, JavaObject>) return JavaType::Object;
-  else static_assert(!sizeof(R), "a Java call returns void, JavaObject, int32_t, bool, float, double or text");
+  else if constexpr (std::is_same_v<R, JavaObject>)
+    return JavaType::Object;
+  else
+    static_assert(!sizeof(R), "a Java call returns void, JavaObject, int32_t, bool, float, double or text");
 }
 
 template <class R>
@@ -98,8 +105,10 @@ R JavaObject::FromJava(JNIEnv* env, jvalue value) {
   } else {
     LocalRef<jstring> text(env, static_cast<jstring>(value.l));
     if (!text) {
-      if constexpr (std::is_same_v<R, std::string>) throw NullReferenceException();
-      else return std::nullopt;
+      if constexpr (std::is_same_v<R, std::string>)
+        throw NullReferenceException();
+      else
+        return std::nullopt;
     }
     return JavaString::ToUtf8(env, text.Get());
   }

@@ -86,7 +86,8 @@ LocalRef<> JavaProxy::NewLocalInstance(JNIEnv* env) {
   }
   const auto& h = Handler();
   const auto& known = JavaMembers::Known();
-  LocalRef<jobjectArray> names(env, env->NewObjectArray(static_cast<jsize>(methods_.size()), known.stringClass, nullptr));
+  LocalRef<jobjectArray> names(env,
+                               env->NewObjectArray(static_cast<jsize>(methods_.size()), known.stringClass, nullptr));
   JavaException::ThrowIfPending(env);
   for (std::size_t i = 0; i < methods_.size(); ++i) {
     auto name = JavaString::FromUtf8(env, methods_[i].name);
@@ -136,7 +137,7 @@ void JavaProxy::Init(JNIEnv* env, jclass handlerClass) {
   h.type = static_cast<jclass>(env->NewGlobalRef(handlerClass));
   h.constructor = JavaMembers::MethodId(env, handlerClass, "<init>", "(JLjava/lang/String;[Ljava/lang/String;)V");
   h.newProxy = JavaMembers::MethodId(env, handlerClass, "newProxy",
-                        "(Lcom/modelviewer/engine/java/NativeProxyHandler;)Ljava/lang/Object;", true);
+                                     "(Lcom/modelviewer/engine/java/NativeProxyHandler;)Ljava/lang/Object;", true);
   LocalRef<jclass> runtimeException(env, env->FindClass("java/lang/RuntimeException"));
   JavaException::ThrowIfPending(env);
   h.runtimeException = static_cast<jclass>(env->NewGlobalRef(runtimeException.Get()));

@@ -67,9 +67,12 @@ class JavaProxy : public std::enable_shared_from_this<JavaProxy> {
 
   template <class T>
   static T Argument(JNIEnv* env, jobjectArray args, std::size_t index) {
-    if constexpr (std::is_same_v<T, JavaObject>) return ObjectArgument(env, args, index);
-    else if constexpr (std::is_same_v<T, std::int32_t>) return IntArgument(env, args, index);
-    else static_assert(!sizeof(T), "a proxy method takes JavaObject and std::int32_t parameters");
+    if constexpr (std::is_same_v<T, JavaObject>)
+      return ObjectArgument(env, args, index);
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+      return IntArgument(env, args, index);
+    else
+      static_assert(!sizeof(T), "a proxy method takes JavaObject and std::int32_t parameters");
   }
 
   template <auto M>
@@ -78,9 +81,10 @@ class JavaProxy : public std::enable_shared_from_this<JavaProxy> {
     constexpr std::size_t count = std::tuple_size_v<typename T::Parameters>;
     CheckArgumentCount(env, args, count);
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-      (static_cast<typename T::Class&>(proxy).*M)(
-          Argument<std::tuple_element_t<I, typename T::Parameters>>(env, args, I)...);
-    }(std::make_index_sequence<count>{});
+      (static_cast<typename T::Class&>(proxy).*
+       M)(Argument<std::tuple_element_t<I, typename T::Parameters>>(env, args, I)...);
+    }
+    (std::make_index_sequence<count>{});
   }
 
   static JavaObject ObjectArgument(JNIEnv* env, jobjectArray args, std::size_t index);

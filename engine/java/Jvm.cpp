@@ -37,11 +37,16 @@ struct Attachment {
 
 std::string ErrorText(jint code) {
   switch (code) {
-    case JNI_EVERSION: return "the JNI version is not supported";
-    case JNI_ENOMEM: return "not enough memory";
-    case JNI_EEXIST: return "a Java VM already exists in this process";
-    case JNI_EINVAL: return "an option is invalid";
-    default: return "an option is unrecognized or the VM failed to initialise";
+    case JNI_EVERSION:
+      return "the JNI version is not supported";
+    case JNI_ENOMEM:
+      return "not enough memory";
+    case JNI_EEXIST:
+      return "a Java VM already exists in this process";
+    case JNI_EINVAL:
+      return "an option is invalid";
+    default:
+      return "an option is unrecognized or the VM failed to initialise";
   }
 }
 

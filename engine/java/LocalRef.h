@@ -17,8 +17,8 @@ class LocalRef {
   LocalRef(LocalRef&& other) noexcept : env_(other.env_), ref_(std::exchange(other.ref_, nullptr)) {}
   // A jstring or jclass reference handed on as a plain jobject one.
   template <class U>
-    requires(!std::is_same_v<U, T> && std::is_convertible_v<U, T>)
-  LocalRef(LocalRef<U>&& other) noexcept : env_(other.env_), ref_(std::exchange(other.ref_, nullptr)) {}
+  requires(!std::is_same_v<U, T> && std::is_convertible_v<U, T>) LocalRef(LocalRef<U>&& other)
+  noexcept : env_(other.env_), ref_(std::exchange(other.ref_, nullptr)) {}
   LocalRef& operator=(LocalRef&& other) noexcept {
     if (this != &other) {
       Reset();

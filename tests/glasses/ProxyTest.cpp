@@ -132,14 +132,13 @@ TEST_F(AudioProxyTest, ADeliveryIsTheRemainingBytesFromTheStartOfTheStorage) {
 TEST_F(AudioProxyTest, NoDeliveryForANullAnEmptyOrAHeapBuffer) {
   EXPECT_EQ(Invoke(instance, "onGlassMicAudioDataAvailable", JavaObject()), std::nullopt);
   EXPECT_EQ(Invoke(instance, "onGlassMicAudioDataAvailable", Direct("abc", 3)), std::nullopt);
-  EXPECT_EQ(Invoke(instance, "onBatchModeCompleted",
-                   simulator.CallStatic<JavaObject>("heapBuffer", "abc", 0)),
+  EXPECT_EQ(Invoke(instance, "onBatchModeCompleted", simulator.CallStatic<JavaObject>("heapBuffer", "abc", 0)),
             std::nullopt);
   EXPECT_TRUE(deliveries.empty());
-  EXPECT_EQ(log->Entries(), (std::vector<engine::LogEntry>{{engine::LogLevel::Info, "byteBuffer is null."},
-                                                           {engine::LogLevel::Info, "byteBuffer size is 0."},
-                                                           {engine::LogLevel::Error,
-                                                            "Failed to get direct buffer address."}}));
+  EXPECT_EQ(log->Entries(),
+            (std::vector<engine::LogEntry>{{engine::LogLevel::Info, "byteBuffer is null."},
+                                           {engine::LogLevel::Info, "byteBuffer size is 0."},
+                                           {engine::LogLevel::Error, "Failed to get direct buffer address."}}));
 }
 
 TEST_F(AudioProxyTest, TheBufferReferenceIsReleasedAlsoWhenTheHandlerThrows) {

@@ -52,14 +52,15 @@ TEST_F(RecordTest, AGestureIsReadFieldByField) {
   EXPECT_EQ(gesture.XCoordinate(), 12);
   EXPECT_EQ(gesture.YCoordinate(), -3);
   EXPECT_EQ(gesture.Movement(), 40);
-  EXPECT_EQ(Calls(), (Strings{"gesture.getTouchType()", "type.getCode()", "gesture.getTouchOperation()",
-                              "operation.getCode()", "gesture.getXCoordinate()", "gesture.getYCoordinate()",
-                              "gesture.getMovement()"}));
+  EXPECT_EQ(Calls(),
+            (Strings{"gesture.getTouchType()", "type.getCode()", "gesture.getTouchOperation()", "operation.getCode()",
+                     "gesture.getXCoordinate()", "gesture.getYCoordinate()", "gesture.getMovement()"}));
 }
 
 TEST_F(RecordTest, AMissingObjectIsANullReferenceBeforeAnythingElseIsRead) {
   EXPECT_THROW(GlassTouchGestureStatus::Convert(JavaObject()), engine::NullReferenceException);
-  EXPECT_THROW(GlassTouchGestureStatus::Convert(Gesture(Code("type", 1), JavaObject())), engine::NullReferenceException);
+  EXPECT_THROW(GlassTouchGestureStatus::Convert(Gesture(Code("type", 1), JavaObject())),
+               engine::NullReferenceException);
   EXPECT_EQ(Calls(), (Strings{"gesture.getTouchType()", "type.getCode()", "gesture.getTouchOperation()"}));
   EXPECT_THROW(RecordingError::Convert(JavaObject()), engine::NullReferenceException);
 }

@@ -76,8 +76,8 @@ TEST_F(ResultTest, EachSupportedTypeIsFilledByItsOwnCall) {
   EXPECT_EQ(Result<CpuLimitationLevelStatus>::Convert(ResultObject(0, Level("data", -1))).Data(),
             CpuLimitationLevelStatus::CPU_LIMITATION_LEVEL_UNDEFINED);
 
-  const JavaObject glass("com.modelviewer.glasses.simulator.ScriptedGlassStatus", "data", Code("bt", 1), Code("wifi", 0),
-                         true);
+  const JavaObject glass("com.modelviewer.glasses.simulator.ScriptedGlassStatus", "data", Code("bt", 1),
+                         Code("wifi", 0), true);
   const auto status = Result<GlassStatus>::Convert(ResultObject(0, glass)).Data();
   ASSERT_TRUE(status);
   EXPECT_EQ(status->BluetoothStatus(), ConnectionStatus::Disconnected);
@@ -111,8 +111,9 @@ TEST_F(ResultTest, AnUnsupportedTypeIsUnknownOnlyWhenThereIsDataToConvert) {
   EXPECT_EQ(withData.State(), State::Unknown);
   EXPECT_EQ(withData.Data(), ServiceState::Connecting);
   EXPECT_EQ(withData.ErrorMessage(), std::nullopt);
-  EXPECT_EQ(log->Texts(engine::LogLevel::Info),
-            Strings{"InvalidOperationException: Unsupported type: com.kelvodar.devices.android.zorvalibrary.ServiceState"});
+  EXPECT_EQ(
+      log->Texts(engine::LogLevel::Info),
+      Strings{"InvalidOperationException: Unsupported type: com.kelvodar.devices.android.zorvalibrary.ServiceState"});
 
   log->Clear();
   EXPECT_EQ(Result<ServiceState>::Convert(ResultObject(2, Code("data", 1))).State(), State::ServiceError);
@@ -121,8 +122,8 @@ TEST_F(ResultTest, AnUnsupportedTypeIsUnknownOnlyWhenThereIsDataToConvert) {
 }
 
 TEST_F(ResultTest, AMissingStateOrNestedObjectIsUnexpectedResponseData) {
-  const JavaObject stateless("com.modelviewer.glasses.simulator.ScriptedResult", "result", JavaObject(), Value("data", 1),
-                             JavaObject());
+  const JavaObject stateless("com.modelviewer.glasses.simulator.ScriptedResult", "result", JavaObject(),
+                             Value("data", 1), JavaObject());
   EXPECT_EQ(Result<std::int32_t>::Convert(stateless).State(), State::UnexpectedResponseData);
   EXPECT_EQ(Calls(), Strings{"result.getState()"});
 

@@ -15,7 +15,8 @@ std::string ScriptedClass(const char* name) { return std::string(kScripted) + na
 }  // namespace
 
 void SimulatorTest::SetUpTestSuite() {
-  engine::testing::TestJvm::Start({MV_ENGINE_JAVA_JAR, MV_JAVA_TEST_JAR, MV_GLASSES_PLAYER_JAR, MV_ZORVA_SIMULATOR_JAR});
+  engine::testing::TestJvm::Start(
+      {MV_ENGINE_JAVA_JAR, MV_JAVA_TEST_JAR, MV_GLASSES_PLAYER_JAR, MV_ZORVA_SIMULATOR_JAR});
 }
 
 SimulatorTest::SimulatorTest() {

@@ -14,11 +14,17 @@ namespace {
 using engine::JavaObject;
 using Strings = std::vector<std::string>;
 
-const Strings kSetters = {
-    "setServiceStateCallback",     "setGlassStatusCallback",         "setBatteryLevelCallback",
-    "setDidaduModeStatusCallback", "setDisplayStatusCallback",       "setPowerOffCallback",
-    "setGlassTouchGestureStatusCallback", "setGlassWifiRssiStatusCallback", "setGlassWifiBandStatusCallback",
-    "setGlassPwrKeyDblPressCallback",     "setCpuLimitationLevelCallback"};
+const Strings kSetters = {"setServiceStateCallback",
+                          "setGlassStatusCallback",
+                          "setBatteryLevelCallback",
+                          "setDidaduModeStatusCallback",
+                          "setDisplayStatusCallback",
+                          "setPowerOffCallback",
+                          "setGlassTouchGestureStatusCallback",
+                          "setGlassWifiRssiStatusCallback",
+                          "setGlassWifiBandStatusCallback",
+                          "setGlassPwrKeyDblPressCallback",
+                          "setCpuLimitationLevelCallback"};
 
 // The facade as it is when the service library could not be reached.
 class PluginWithoutLibrary : public ZorvaPlugin {
@@ -55,12 +61,10 @@ TEST_F(ZorvaPluginTest, SetLogEnableSwitchesTheLibrarysLogging) {
 
 TEST_F(ZorvaPluginTest, MonitoringHandsOverTheHandlersOfItsStart) {
   std::vector<std::string> calls;
-  const engine::Event<void(std::int32_t)>::Handler early([&](std::int32_t level) {
-    calls.push_back("early " + std::to_string(level));
-  });
-  const engine::Event<void(std::int32_t)>::Handler late([&](std::int32_t level) {
-    calls.push_back("late " + std::to_string(level));
-  });
+  const engine::Event<void(std::int32_t)>::Handler early(
+      [&](std::int32_t level) { calls.push_back("early " + std::to_string(level)); });
+  const engine::Event<void(std::int32_t)>::Handler late(
+      [&](std::int32_t level) { calls.push_back("late " + std::to_string(level)); });
   plugin.OnBatteryLevelChanged() += early;
   plugin.StartMonitoring();
   plugin.OnBatteryLevelChanged() += late;
@@ -95,26 +99,27 @@ TEST_F(ZorvaPluginTest, EveryNotificationReachesItsEvent) {
   Strings seen;
   const auto note = [&](std::string text) { seen.push_back(std::move(text)); };
   plugin.OnServiceStateChanged() += [&](ServiceState s) { note("service " + std::to_string(static_cast<int>(s))); };
-  plugin.OnGlassStatusChanged() += [&](const GlassStatus& s) {
-    note("glass " + std::to_string(static_cast<int>(s.WifiStatus())));
-  };
+  plugin.OnGlassStatusChanged() +=
+      [&](const GlassStatus& s) { note("glass " + std::to_string(static_cast<int>(s.WifiStatus()))); };
   plugin.OnBatteryLevelChanged() += [&](std::int32_t level) { note("battery " + std::to_string(level)); };
-  plugin.OnDidaduModeStatusChanged() += [&](DidaduModeStatus s) { note("didadu " + std::to_string(static_cast<int>(s))); };
+  plugin.OnDidaduModeStatusChanged() +=
+      [&](DidaduModeStatus s) { note("didadu " + std::to_string(static_cast<int>(s))); };
   plugin.OnDisplayStatusChanged() += [&](DisplayStatus s) { note("display " + std::to_string(static_cast<int>(s))); };
   plugin.OnPowerOffChanged() += [&] { note("power off"); };
   plugin.OnGlassTouchGestureStatusChanged() += [&](const GlassTouchGestureStatus& g) {
     note("gesture " + std::to_string(static_cast<int>(g.Operation())) + " " + std::to_string(g.XCoordinate()));
   };
-  plugin.OnGlassWifiRssiStatusChanged() += [&](GlassWifiRssiStatus s) { note("rssi " + std::to_string(static_cast<int>(s))); };
-  plugin.OnGlassWifiBandStatusChanged() += [&](GlassWifiBandStatus s) { note("band " + std::to_string(static_cast<int>(s))); };
+  plugin.OnGlassWifiRssiStatusChanged() +=
+      [&](GlassWifiRssiStatus s) { note("rssi " + std::to_string(static_cast<int>(s))); };
+  plugin.OnGlassWifiBandStatusChanged() +=
+      [&](GlassWifiBandStatus s) { note("band " + std::to_string(static_cast<int>(s))); };
   plugin.OnGlassPwrKeyDblPress() += [&] { note("power key"); };
-  plugin.OnCpuLimitationLevelChanged() += [&](CpuLimitationLevelStatus s) {
-    note("cpu " + std::to_string(static_cast<int>(s)));
-  };
+  plugin.OnCpuLimitationLevelChanged() +=
+      [&](CpuLimitationLevelStatus s) { note("cpu " + std::to_string(static_cast<int>(s))); };
   plugin.StartMonitoring();
 
-  const JavaObject glass("com.modelviewer.glasses.simulator.ScriptedGlassStatus", "glass", Code("bt", 0), Code("wifi", 1),
-                         false);
+  const JavaObject glass("com.modelviewer.glasses.simulator.ScriptedGlassStatus", "glass", Code("bt", 0),
+                         Code("wifi", 1), false);
   const JavaObject gesture("com.modelviewer.glasses.simulator.ScriptedGesture", "gesture", Code("type", 0),
                            Code("operation", 8), 11, 0, 0);
   EXPECT_EQ(Invoke(Callback("ServiceStateCallback"), "onServiceStateChanged", Code("s", 1)), std::nullopt);
@@ -125,10 +130,13 @@ TEST_F(ZorvaPluginTest, EveryNotificationReachesItsEvent) {
   EXPECT_EQ(Invoke(Callback("PowerOffCallback"), "onPowerOff"), std::nullopt);
   EXPECT_EQ(Invoke(Callback("GlassTouchGestureStatusCallback"), "onGlassTouchGestureStatusChanged", gesture),
             std::nullopt);
-  EXPECT_EQ(Invoke(Callback("GlassWifiRssiStatusCallback"), "onGlassWifiRssiStatusChanged", Code("s", 3)), std::nullopt);
-  EXPECT_EQ(Invoke(Callback("GlassWifiBandStatusCallback"), "onGlassWifiBandStatusChanged", Code("s", 2)), std::nullopt);
+  EXPECT_EQ(Invoke(Callback("GlassWifiRssiStatusCallback"), "onGlassWifiRssiStatusChanged", Code("s", 3)),
+            std::nullopt);
+  EXPECT_EQ(Invoke(Callback("GlassWifiBandStatusCallback"), "onGlassWifiBandStatusChanged", Code("s", 2)),
+            std::nullopt);
   EXPECT_EQ(Invoke(Callback("GlassPwrKeyDblPressCallback"), "onGlassPwrKeyDblPress"), std::nullopt);
-  EXPECT_EQ(Invoke(Callback("CpuLimitationLevelCallback"), "onCpuLimitationLevelChanged", Level("l", -1)), std::nullopt);
+  EXPECT_EQ(Invoke(Callback("CpuLimitationLevelCallback"), "onCpuLimitationLevelChanged", Level("l", -1)),
+            std::nullopt);
   EXPECT_EQ(seen, (Strings{"service 1", "glass 1", "battery 64", "didadu 1", "display 0", "power off", "gesture 8 11",
                            "rssi 3", "band 2", "power key", "cpu -1"}));
 }
@@ -153,7 +161,8 @@ TEST_P(SyncRequestTest, CallsItsMethodAndConvertsTheReply) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, SyncRequestTest,
     ::testing::Values(
-        SyncCase{"CheckVersionConsistency", "checkVersionConsistency", [](ZorvaPlugin& p) { return p.CheckVersionConsistency().State(); }},
+        SyncCase{"CheckVersionConsistency", "checkVersionConsistency",
+                 [](ZorvaPlugin& p) { return p.CheckVersionConsistency().State(); }},
         SyncCase{"GetGlassStatus", "getGlassStatus", [](ZorvaPlugin& p) { return p.GetGlassStatus().State(); }},
         SyncCase{"GetBatteryLevel", "getBatteryLevel", [](ZorvaPlugin& p) { return p.GetBatteryLevel().State(); }},
         SyncCase{"GetChargeStatus", "getChargeStatus", [](ZorvaPlugin& p) { return p.GetChargeStatus().State(); }},
@@ -161,8 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
         SyncCase{"DidaduModeOff", "didaduModeOff", [](ZorvaPlugin& p) { return p.DidaduModeOff().State(); }},
         SyncCase{"GetGlassWifiRssi", "getGlassWifiRssi", [](ZorvaPlugin& p) { return p.GetGlassWifiRssi().State(); }},
         SyncCase{"GetGlassWifiBand", "getGlassWifiBand", [](ZorvaPlugin& p) { return p.GetGlassWifiBand().State(); }},
-        SyncCase{"GetCpuLimitationLevel", "getCpuLimitationLevel", [](ZorvaPlugin& p) { return p.GetCpuLimitationLevel().State(); }},
-        SyncCase{"GetDidaduModeStatus", "getDidaduModeStatus", [](ZorvaPlugin& p) { return p.GetDidaduModeStatus().State(); }}),
+        SyncCase{"GetCpuLimitationLevel", "getCpuLimitationLevel",
+                 [](ZorvaPlugin& p) { return p.GetCpuLimitationLevel().State(); }},
+        SyncCase{"GetDidaduModeStatus", "getDidaduModeStatus",
+                 [](ZorvaPlugin& p) { return p.GetDidaduModeStatus().State(); }}),
     [](const auto& info) { return info.param.name; });
 
 struct AsyncCase {
@@ -200,21 +211,25 @@ INSTANTIATE_TEST_SUITE_P(
                   [](ZorvaPlugin& p, std::optional<State>* s) { p.GetBatteryLevelAsync(Store<std::int32_t>(s)); }},
         AsyncCase{"GetChargeStatusAsync", "getChargeStatusAsync", "ChargeStatusCallback", "onChargeStatus",
                   [](ZorvaPlugin& p, std::optional<State>* s) { p.GetChargeStatusAsync(Store<ChargeStatus>(s)); }},
-        AsyncCase{"DidaduModeOnAsync", "didaduModeOnAsync", "DidaduModeChangeRequestCallback", "onDidaduModeChangeResult",
+        AsyncCase{"DidaduModeOnAsync", "didaduModeOnAsync", "DidaduModeChangeRequestCallback",
+                  "onDidaduModeChangeResult",
                   [](ZorvaPlugin& p, std::optional<State>* s) { p.DidaduModeOnAsync(Store<std::int32_t>(s)); }},
-        AsyncCase{"DidaduModeOffAsync", "didaduModeOffAsync", "DidaduModeChangeRequestCallback", "onDidaduModeChangeResult",
+        AsyncCase{"DidaduModeOffAsync", "didaduModeOffAsync", "DidaduModeChangeRequestCallback",
+                  "onDidaduModeChangeResult",
                   [](ZorvaPlugin& p, std::optional<State>* s) { p.DidaduModeOffAsync(Store<std::int32_t>(s)); }},
-        AsyncCase{"GetGlassWifiRssiAsync", "getGlassWifiRssiAsync", "GlassWifiRssiStatusCallback", "onGlassWifiRssi",
-                  [](ZorvaPlugin& p, std::optional<State>* s) { p.GetGlassWifiRssiAsync(Store<GlassWifiRssiStatus>(s)); }},
-        AsyncCase{"GetGlassWifiBandAsync", "getGlassWifiBandAsync", "GlassWifiBandStatusCallback", "onGlassWifiBand",
-                  [](ZorvaPlugin& p, std::optional<State>* s) { p.GetGlassWifiBandAsync(Store<GlassWifiBandStatus>(s)); }},
+        AsyncCase{
+            "GetGlassWifiRssiAsync", "getGlassWifiRssiAsync", "GlassWifiRssiStatusCallback", "onGlassWifiRssi",
+            [](ZorvaPlugin& p, std::optional<State>* s) { p.GetGlassWifiRssiAsync(Store<GlassWifiRssiStatus>(s)); }},
+        AsyncCase{
+            "GetGlassWifiBandAsync", "getGlassWifiBandAsync", "GlassWifiBandStatusCallback", "onGlassWifiBand",
+            [](ZorvaPlugin& p, std::optional<State>* s) { p.GetGlassWifiBandAsync(Store<GlassWifiBandStatus>(s)); }},
         AsyncCase{"GetCpuLimitationLevelAsync", "getCpuLimitationLevelAsync", "CpuLimitationLevelCallback",
                   "onCpuLimitationLevel",
-                  [](ZorvaPlugin& p, std::optional<State>* s) {
-                    p.GetCpuLimitationLevelAsync(Store<CpuLimitationLevelStatus>(s));
-                  }},
-        AsyncCase{"GetDidaduModeStatusAsync", "getDidaduModeStatusAsync", "DidaduModeStatusCallback", "onDidaduModeStatus",
-                  [](ZorvaPlugin& p, std::optional<State>* s) { p.GetDidaduModeStatusAsync(Store<DidaduModeStatus>(s)); }}),
+                  [](ZorvaPlugin& p,
+                     std::optional<State>* s) { p.GetCpuLimitationLevelAsync(Store<CpuLimitationLevelStatus>(s)); }},
+        AsyncCase{
+            "GetDidaduModeStatusAsync", "getDidaduModeStatusAsync", "DidaduModeStatusCallback", "onDidaduModeStatus",
+            [](ZorvaPlugin& p, std::optional<State>* s) { p.GetDidaduModeStatusAsync(Store<DidaduModeStatus>(s)); }}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ZorvaPluginTest, TheMicrophoneSwitchSendsTheModesAsInts) {
@@ -257,9 +272,10 @@ TEST_F(ZorvaPluginTest, RecordingPassesTheActivityOfConstructionAndTheHandOverRe
       GlassMicAudioCallback::AudioHandler(), GlassMicAudioCallback::NotificationHandler(),
       GlassMicAudioCallback::NotificationHandler(), GlassMicAudioCallback::ErrorHandler());
   plugin.StartGlassMicRecordAsync(false, 48000, 2, 24, audio);
-  EXPECT_EQ(Calls(), (Strings{"library.startGlassMicRecordAsync(activity, true, 16000, 1, 16, null)",
-                              "library.stopGlassMicRecord()", "library.transitionToZorvaAppInDidaduMode(second)",
-                              "library.startGlassMicRecordAsync(activity, false, 48000, 2, 24, GlassMicAudioCallback)"}));
+  EXPECT_EQ(Calls(),
+            (Strings{"library.startGlassMicRecordAsync(activity, true, 16000, 1, 16, null)",
+                     "library.stopGlassMicRecord()", "library.transitionToZorvaAppInDidaduMode(second)",
+                     "library.startGlassMicRecordAsync(activity, false, 48000, 2, 24, GlassMicAudioCallback)"}));
   EXPECT_TRUE(AsyncCallback("startGlassMicRecordAsync").IsSameObject(audio->JavaInstance()));
 }
 

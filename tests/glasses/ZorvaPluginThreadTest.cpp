@@ -62,8 +62,8 @@ TEST_F(ZorvaPluginThreadTest, EightyThousandNotificationsFromEightThreadsAllArri
   }
   const JavaObject connected("com.modelviewer.glasses.simulator.ScriptedCode", nullptr, 1);
   std::thread batteryFirer([&] {
-    EXPECT_EQ(simulator.CallStatic<std::int32_t>("burstInt", Callback("BatteryLevelCallback"), "onBatteryLevelChanged", 1,
-                                                 4, 10000),
+    EXPECT_EQ(simulator.CallStatic<std::int32_t>("burstInt", Callback("BatteryLevelCallback"), "onBatteryLevelChanged",
+                                                 1, 4, 10000),
               0);
   });
   EXPECT_EQ(simulator.CallStatic<std::int32_t>("burst", Callback("ServiceStateCallback"), "onServiceStateChanged",
