@@ -147,6 +147,9 @@ struct SyncCase {
   std::function<State(ZorvaPlugin&)> request;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SyncCase& c, std::ostream* out) { *out << c.name; }
+
 class SyncRequestTest : public ZorvaPluginTest, public ::testing::WithParamInterface<SyncCase> {};
 
 TEST_P(SyncRequestTest, CallsItsMethodAndConvertsTheReply) {
@@ -184,6 +187,9 @@ struct AsyncCase {
   // Sends the request; the reply's state is stored through the pointer.
   std::function<void(ZorvaPlugin&, std::optional<State>*)> request;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const AsyncCase& c, std::ostream* out) { *out << c.name; }
 
 template <class T>
 IZorvaPlugin::ReplyHandler<T> Store(std::optional<State>* state) {
