@@ -1,0 +1,165 @@
+#include "engine/import/SceneConverter.h"
+
+#include <assimp/material.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/import/TextureReader.h"
+
+namespace engine {
+namespace {
+
+Vector3 ToVector(const aiVector3D& v) { return {v.x, v.y, v.z}; }
+Quaternion ToQuaternion(const aiQuaternion& q) { return {q.w, q.x, q.y, q.z}; }
+
+// Counts the assets done against the assets to do, for the conversion's share of the progress.
+class Steps {
+ public:
+  Steps(ImportProgress& progress, std::size_t total) : progress_(progress), total_(total) {}
+  void Done() {
+    ++done_;
+    progress_.RaiseWithin(ImportProgress::postProcessEnd, ImportProgress::conversionEnd,
+                          total_ > 0 ? static_cast<float>(done_) / static_cast<float>(total_) : 1.0f);
+  }
+
+ private:
+  ImportProgress& progress_;
+  std::size_t total_;
+  std::size_t done_ = 0;
+};
+
+std::shared_ptr<const Material> ConvertMaterial(const aiMaterial& source, TextureReader& textures,
+                                                std::vector<std::string>& warnings) {
+  auto material = std::make_shared<Material>();
+  material->name = source.GetName().C_Str();
+  aiColor4D color(1, 1, 1, 1);
+  if (source.Get(AI_MATKEY_BASE_COLOR, color) != aiReturn_SUCCESS &&
+      source.Get(AI_MATKEY_COLOR_DIFFUSE, color) == aiReturn_SUCCESS) {
+    float opacity = 1;
+    if (source.Get(AI_MATKEY_OPACITY, opacity) == aiReturn_SUCCESS) color.a *= opacity;
+  }
+  material->color = {color.r, color.g, color.b, color.a};
+  aiString texture;
+  if (source.GetTexture(aiTextureType_BASE_COLOR, 0, &texture) == aiReturn_SUCCESS ||
+      source.GetTexture(aiTextureType_DIFFUSE, 0, &texture) == aiReturn_SUCCESS) {
+    material->mainTexture = textures.Read(texture.C_Str(), warnings);
+  }
+  return material;
+}
+
+// One mesh of all the Assimp meshes of a node, one sub-mesh each; triangles only.
+ImportedModel::MeshEntry ConvertMeshes(const aiScene& scene, const std::vector<unsigned>& sources, const std::string& name) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = name;
+  ImportedModel::MeshEntry entry;
+  bool anyUv = false;
+  for (unsigned index : sources) anyUv = anyUv || scene.mMeshes[index]->HasTextureCoords(0);
+  for (unsigned index : sources) {
+    const aiMesh& source = *scene.mMeshes[index];
+    const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
+    for (unsigned v = 0; v < source.mNumVertices; ++v) {
+      mesh->vertices.push_back(ToVector(source.mVertices[v]));
+      mesh->normals.push_back(source.HasNormals() ? ToVector(source.mNormals[v]) : Vector3(0, 1, 0));
+      if (anyUv) {
+        mesh->uv.push_back(source.HasTextureCoords(0) ? Vector2(source.mTextureCoords[0][v].x, source.mTextureCoords[0][v].y)
+                                                      : Vector2(0, 0));
+      }
+    }
+    std::vector<std::uint32_t> indices;
+    indices.reserve(static_cast<std::size_t>(source.mNumFaces) * 3);
+    for (unsigned f = 0; f < source.mNumFaces; ++f) {
+      const aiFace& face = source.mFaces[f];
+      if (face.mNumIndices != 3) continue;
+      indices.insert(indices.end(), {first + face.mIndices[0], first + face.mIndices[1], first + face.mIndices[2]});
+    }
+    mesh->subMeshes.push_back(std::move(indices));
+    entry.materials.push_back(static_cast<int>(source.mMaterialIndex));
+  }
+  mesh->RecalculateBounds();
+  entry.mesh = std::move(mesh);
+  return entry;
+}
+
+std::shared_ptr<const AnimationClip> ConvertClip(const aiAnimation& source, const std::map<std::string, std::string>& paths) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = source.mName.C_Str();
+  const double ticksPerSecond = source.mTicksPerSecond > 0 ? source.mTicksPerSecond : 25.0;
+  clip->length = static_cast<float>(source.mDuration / ticksPerSecond);
+  const auto seconds = [&](double ticks) { return static_cast<float>(ticks / ticksPerSecond); };
+  for (unsigned c = 0; c < source.mNumChannels; ++c) {
+    const aiNodeAnim& channel = *source.mChannels[c];
+    const auto path = paths.find(channel.mNodeName.C_Str());
+    if (path == paths.end()) continue;  // a channel of no node of this model
+    AnimationClip::Channel converted;
+    converted.path = path->second;
+    for (unsigned k = 0; k < channel.mNumPositionKeys; ++k) {
+      converted.positions.push_back({seconds(channel.mPositionKeys[k].mTime), ToVector(channel.mPositionKeys[k].mValue)});
+    }
+    for (unsigned k = 0; k < channel.mNumRotationKeys; ++k) {
+      converted.rotations.push_back({seconds(channel.mRotationKeys[k].mTime), ToQuaternion(channel.mRotationKeys[k].mValue)});
+    }
+    for (unsigned k = 0; k < channel.mNumScalingKeys; ++k) {
+      converted.scales.push_back({seconds(channel.mScalingKeys[k].mTime), ToVector(channel.mScalingKeys[k].mValue)});
+    }
+    clip->channels.push_back(std::move(converted));
+  }
+  return clip;
+}
+
+}  // namespace
+
+ImportedModel SceneConverter::Convert(const aiScene& scene, const std::filesystem::path& folder, ImportProgress& progress,
+                                      const CancellationToken& cancellation) {
+  ImportedModel model;
+  Steps steps(progress, scene.mNumMaterials + scene.mNumMeshes + scene.mNumAnimations);
+  TextureReader textures(scene, folder);
+  for (unsigned i = 0; i < scene.mNumMaterials && !cancellation.IsCancellationRequested(); ++i) {
+    model.materials.push_back(ConvertMaterial(*scene.mMaterials[i], textures, model.warnings));
+    steps.Done();
+  }
+
+  // Nodes depth first, so that parents come before children; a node's meshes become one mesh,
+  // shared by every node that names the same ones. The path of a node below the model's root
+  // object starts with the file's root node.
+  std::vector<std::string> nodePaths;
+  std::map<std::string, std::string> paths;  // by node name, as clips name their nodes
+  std::map<std::vector<unsigned>, int> meshOf;
+  std::vector<std::pair<const aiNode*, int>> pending{{scene.mRootNode, -1}};
+  while (!pending.empty() && !cancellation.IsCancellationRequested()) {
+    const auto [source, parent] = pending.back();
+    pending.pop_back();
+    ImportedModel::Node node;
+    node.name = source->mName.C_Str();
+    node.parent = parent;
+    aiVector3D scale, position;
+    aiQuaternion rotation;
+    source->mTransformation.Decompose(scale, rotation, position);
+    node.position = ToVector(position);
+    node.rotation = ToQuaternion(rotation);
+    node.scale = ToVector(scale);
+    if (source->mNumMeshes > 0) {
+      const std::vector<unsigned> sources(source->mMeshes, source->mMeshes + source->mNumMeshes);
+      auto [known, added] = meshOf.try_emplace(sources, static_cast<int>(model.meshes.size()));
+      if (added) {
+        model.meshes.push_back(ConvertMeshes(scene, sources, node.name));
+        for (std::size_t i = 0; i < sources.size(); ++i) steps.Done();
+      }
+      node.mesh = known->second;
+    }
+    nodePaths.push_back(parent < 0 ? node.name : nodePaths[parent] + '/' + node.name);
+    paths.try_emplace(node.name, nodePaths.back());
+    const int index = static_cast<int>(model.nodes.size());
+    model.nodes.push_back(std::move(node));
+    for (unsigned c = source->mNumChildren; c-- > 0;) pending.emplace_back(source->mChildren[c], index);
+  }
+
+  for (unsigned i = 0; i < scene.mNumAnimations && !cancellation.IsCancellationRequested(); ++i) {
+    model.clips.push_back(ConvertClip(*scene.mAnimations[i], paths));
+    steps.Done();
+  }
+  return model;
+}
+
+}  // namespace engine
