@@ -13,7 +13,13 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyScriptPlayer.h"
+#include "engine/input/RuntimeInitializer.h"
+#include "engine/xr/XRGeneralSettings.h"
+#include "host/HeadlessDriver.h"
 #include "scenes/BuildList.h"
+#include "scenes/RuntimeInitializers.h"
 
 namespace host {
 namespace {
@@ -71,21 +77,31 @@ int Player::Run() {
 
   auto console = std::make_shared<engine::ConsoleLogSink>();
   engine::Debug::AddSink(console);
+  int status = 0;
   {
     engine::RealClock clock;
     engine::PlayerLoop loop(clock);
     engine::SceneManager::SetBuildList(scenes::BuildList());
-    engine::SceneManager::LoadScene(0);
+    engine::XRGeneralSettings::Instance().Manager().InitializeLoaderSync();
+    engine::RuntimeInitializer::RunBeforeSceneLoad(scenes::RuntimeInitializers());
+    engine::SceneManager::LoadScene(options_.firstScene);
     engine::SceneManager::ApplyPendingLoad();
+    std::optional<engine::KeyScriptPlayer> keys;
+    if (options_.keys) keys.emplace(engine::InputSystem::Current(), *options_.keys);
+    HeadlessDriver driver(options_);
+    driver.Attach(loop);
 
     FramePacer pacer(options_.framesPerSecond);
     for (long frame = 0; !loop.quitRequested() && (!options_.frameLimit || frame < *options_.frameLimit); ++frame) {
       pacer.WaitForNextFrame();
       loop.RunFrame();
+      // A failed script ends the run; a finished one too, unless a frame count was asked for.
+      if (driver.failed() || (driver.hasScript() && driver.finished() && !options_.frameLimit)) break;
     }
+    status = driver.Finish();
   }
   engine::Debug::RemoveSink(console);
-  return 0;
+  return status;
 }
 
 }  // namespace host

@@ -2,11 +2,14 @@
 
 #include "app/Manager/SampleFileManager.h"
 #include "engine/core/GameObject.h"
+#include "scenes/ControllerScreen.h"
 
 namespace scenes {
 
 void BuildViewerScene(engine::Scene&) {
-  engine::GameObject::Create("SampleFileManager").AddComponent<app::SampleFileManager>();
+  // Made before the sample manager, so that it has subscribed when the samples report ready at start.
+  app::CustomController& controller = BuildControllerScreen();
+  controller._sampleFileManager = engine::GameObject::Create("SampleFileManager").AddComponent<app::SampleFileManager>();
 }
 
 }  // namespace scenes

@@ -1,0 +1,127 @@
+#include "scenes/ControllerScreen.h"
+
+#include <string>
+
+#include "app/CustomController/FileListItem.h"
+#include "app/Dialog/YesNoDialog.h"
+#include "app/Manager/DialogManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vector2;
+
+// A rectangle whose centre stands at offset from its parent's pivot.
+RectTransform& Rectangle(const std::string& name, Transform& parent, Vector2 offset, Vector2 size) {
+  RectTransform& rect = RectTransform::Create(name, &parent);
+  rect.SetAnchoredPosition(offset);
+  rect.size = size;
+  return rect;
+}
+
+engine::Image& Panel(const std::string& name, Transform& parent, Vector2 offset, Vector2 size, Color color) {
+  auto& image = Rectangle(name, parent, offset, size).gameObject().AddComponent<engine::Image>();
+  image.color = color;
+  return image;
+}
+
+engine::Text& Label(const std::string& name, Transform& parent, Vector2 offset, Vector2 size, const std::string& text) {
+  auto& label = Rectangle(name, parent, offset, size).gameObject().AddComponent<engine::Text>();
+  label.text = text;
+  label.color = {0.1f, 0.1f, 0.1f, 1};
+  return label;
+}
+
+engine::Button& LabelledButton(const std::string& name, Transform& parent, Vector2 offset, Vector2 size,
+                               const std::string& caption) {
+  engine::Image& face = Panel(name, parent, offset, size, {1, 1, 1, 1});
+  auto& button = face.gameObject().AddComponent<engine::Button>();
+  button.targetGraphic = face;
+  Label("Label", face.transform(), {0, 0}, size, caption);
+  return button;
+}
+
+// A row: a button with the file's name. Its click is bound to the row's OnClicked().
+engine::Prefab& RowTemplate() {
+  static engine::Prefab& prefab = engine::Prefab::Create("FileListItem", [](GameObject& root) {
+    root.AddComponent<RectTransform>().size = {1000, 120};
+    auto& face = root.AddComponent<engine::Image>();
+    auto& button = root.AddComponent<engine::Button>();
+    button.targetGraphic = face;
+    auto& item = root.AddComponent<app::FileListItem>();
+    item._button = button;
+    item._buttonText = Label("Label", root.transform(), {0, 0}, {960, 120}, "");
+    button.onClick.AddListener(engine::Ref<app::FileListItem>(item), [](app::FileListItem& row) { row.OnClicked(); });
+  });
+  return prefab;
+}
+
+// A dimmed overlay over the whole screen, then the question with its two buttons.
+engine::Prefab& YesNoDialogTemplate() {
+  static engine::Prefab& prefab = engine::Prefab::Create("YesNoDialog", [](GameObject& root) {
+    root.AddComponent<RectTransform>().size = {phoneWidth, phoneHeight};
+    auto& dialog = root.AddComponent<app::YesNoDialog>();
+    dialog.overlay = Panel("Overlay", root.transform(), {0, 0}, {phoneWidth, phoneHeight}, {0, 0, 0, 0.6f}).gameObject();
+    engine::Image& panel = Panel("Panel", root.transform(), {0, 0}, {900, 500}, {1, 1, 1, 1});
+    dialog.dialogPanel = panel.gameObject();
+    dialog.messageText = Label("Message", panel.transform(), {0, 80}, {840, 240}, "");
+    dialog.yesButton = LabelledButton(yesButtonName, panel.transform(), {-200, -150}, {340, 120}, "はい");
+    dialog.noButton = LabelledButton(noButtonName, panel.transform(), {200, -150}, {340, 120}, "いいえ");
+  });
+  return prefab;
+}
+
+}  // namespace
+
+app::CustomController& BuildControllerScreen() {
+  RectTransform& screen = RectTransform::Create("ControllerScreen");
+  screen.transform().SetPosition({phoneWidth / 2, phoneHeight / 2, 0});
+  screen.size = {phoneWidth, phoneHeight};
+  screen.gameObject().AddComponent<engine::Canvas>().renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  auto& controller = screen.gameObject().AddComponent<app::CustomController>();
+
+  controller._versionText = Label("Version", screen.transform(), {0, 900}, {1040, 80}, "");
+  RectTransform& list = Rectangle("FileList", screen.transform(), {0, 60}, {1040, 1560});
+  auto& layout = list.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  layout.spacing = 12;
+  layout.paddingLeft = layout.paddingRight = layout.paddingTop = 20;
+  controller._fileListContents = list.gameObject();
+  controller._listItemTemplate = RowTemplate();
+
+  const engine::Ref<app::CustomController> target = controller;
+  LabelledButton(refreshButtonName, screen.transform(), {-350, -840}, {320, 140}, "Refresh")
+      .onClick.AddListener(target, [](app::CustomController& c) { c.RefreshFileList(); });
+  LabelledButton(openFolderButtonName, screen.transform(), {0, -840}, {320, 140}, "Open file")
+      .onClick.AddListener(target, [](app::CustomController& c) { c.OpenFolder(); });
+  LabelledButton(localFilePathButtonName, screen.transform(), {350, -840}, {320, 140}, "Keep file")
+      .onClick.AddListener(target, [](app::CustomController& c) { c.GetLocalFilePath(); });
+
+  GameObject& phoneLoading = Rectangle("ControllerLoadingDialog", screen.transform(), {0, 0}, {900, 400}).gameObject();
+  phoneLoading.SetActive(false);
+  controller._controllerloadingDialog = phoneLoading;
+  RectTransform& glasses = RectTransform::Create("GlassesCanvas");
+  glasses.gameObject().AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+  GameObject& glassLoading = Rectangle("GlassLoadingDialog", glasses.transform(), {0, 0}, {900, 400}).gameObject();
+  glassLoading.SetActive(false);
+  controller._glassloadingDialog = glassLoading;
+
+  GameObject::Create("DialogManager").AddComponent<app::DialogManager>().yesNoDialogTemplate = YesNoDialogTemplate();
+  GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  return controller;
+}
+
+}  // namespace scenes

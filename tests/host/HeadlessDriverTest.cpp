@@ -1,0 +1,105 @@
+// The viewer driven from its command line: the rows it lists, a tapped row and a picked file
+// confirmed through the dialog, and the exit status when a named row or dialog is not there.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/CommandLine.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST(DriverOptionsTest, ReadTheScript) {
+  const auto parsed = CommandLine::Parse(
+      std::vector<const char*>{"--list", "--tap", "MTB Full Suspension.obj", "--pick", "/a/B.glb", "--answer", "no"}, {});
+  ASSERT_TRUE(std::holds_alternative<PlayerOptions>(parsed));
+  const auto& options = std::get<PlayerOptions>(parsed);
+  EXPECT_TRUE(options.listRows);
+  EXPECT_EQ(options.tapRow, "MTB Full Suspension.obj");
+  EXPECT_TRUE(options.pick);
+  EXPECT_EQ(options.pickedPath, "/a/B.glb");
+  EXPECT_EQ(options.answerYes, false);
+
+  const auto cancelled = CommandLine::Parse(std::vector<const char*>{"--pick", "/a/B.glb", "--pick-cancel"}, {});
+  EXPECT_EQ(std::get<PlayerOptions>(cancelled).pickedPath, std::nullopt);
+  const auto refused = CommandLine::Parse(std::vector<const char*>{"--answer", "maybe"}, {});
+  EXPECT_EQ(std::get<CommandLineError>(refused).message, "--answer needs yes or no, not 'maybe'");
+}
+
+class HeadlessDriverTest : public ::testing::Test {
+ protected:
+  HeadlessDriverTest()
+      : folder(fs::temp_directory_path() /
+               ("headless_driver_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data" / "more");
+    std::ofstream(folder / "data" / "more" / "apple.obj");
+    std::ofstream(folder / "data" / "Banana.FBX");
+  }
+  ~HeadlessDriverTest() override { fs::remove_all(folder); }
+
+  int Run(const std::string& arguments) {
+    const std::string command = std::string(MV_VIEWER_PATH) + " --headless --fps 0 --data '" + (folder / "data").string() +
+                                "' " + arguments + " > '" + (folder / "out.txt").string() + "' 2> '" +
+                                (folder / "err.txt").string() + "'";
+    return WEXITSTATUS(std::system(command.c_str()));
+  }
+  std::vector<std::string> Lines(const char* file, const std::string& start = "") const {
+    std::ifstream in(folder / file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with(start) && !line.starts_with("Info: File: ") && !line.starts_with("Info: Overall")) lines.push_back(line);
+    }
+    return lines;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(HeadlessDriverTest, ListsTheRowsOnceTheSamplesAreInPlace) {
+  EXPECT_EQ(Run("--list"), 0);
+  EXPECT_THAT(Lines("out.txt"),
+              ElementsAre(HasSubstr("CustomController - Start : "), "Info: OnCopyCompleted", "Streaming\tHumanHeart_FBX.fbx",
+                          "Streaming\tMTB Full Suspension.obj", "Streaming\tRocking_Chair.glb",
+                          "Streaming\tWomWithPaddleFree.glb", "Data\tapple.obj", "Data\tBanana.FBX"));
+}
+
+TEST_F(HeadlessDriverTest, ATappedRowIsAskedAboutAndAnswered) {
+  EXPECT_EQ(Run("--tap 'MTB Full Suspension.obj' --answer yes"), 0);
+  EXPECT_THAT(Lines("out.txt", "Info: Streaming"), ElementsAre("Info: Streaming : MTB Full Suspension.obj"));
+  EXPECT_TRUE(Lines("err.txt").empty());
+}
+
+TEST_F(HeadlessDriverTest, APickedFileGoesDownTheSameRoadAndACancelledPickLogsTheNoPathLines) {
+  EXPECT_EQ(Run("--pick /phone/Download/MODEL.FBX --answer no"), 0);
+  EXPECT_THAT(Lines("out.txt"), ::testing::IsSupersetOf({"Info: Picked file: /phone/Download/MODEL.FBX", "Info: Data : MODEL.FBX"}));
+  EXPECT_EQ(Run("--pick-cancel"), 0);
+  EXPECT_THAT(Lines("out.txt"), ::testing::IsSupersetOf({"Info: localPath: ", "Error: CustomController: localDLPath is Null."}));
+}
+
+TEST_F(HeadlessDriverTest, ARowOrDialogThatIsNotThereEndsTheRunWithStatus1) {
+  EXPECT_EQ(Run("--tap missing.obj --answer yes"), 1);
+  EXPECT_THAT(Lines("err.txt"), ElementsAre("model-viewer: no row is named missing.obj"));
+  EXPECT_EQ(Run("--pick /phone/notes.txt --answer yes"), 1);
+  EXPECT_THAT(Lines("err.txt"), ElementsAre("model-viewer: no dialog is open to answer yes"));
+  EXPECT_EQ(Run("--frames 1 --list"), 1) << "the list comes in the first frame, the script in the next";
+  EXPECT_THAT(Lines("err.txt"), ElementsAre("model-viewer: the run ended before the script was done"));
+}
+
+}  // namespace
+}  // namespace host
