@@ -7,6 +7,9 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/ArgumentException.h"
+#include "scenes/BuildList.h"
+
 namespace host {
 namespace {
 
@@ -23,6 +26,23 @@ std::optional<Number> ParseNumber(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+// The build index of the scene named, or numbered, so in the build list.
+std::optional<int> SceneIndex(std::string_view nameOrIndex) {
+  const auto scenes = scenes::BuildList();
+  const auto count = static_cast<int>(scenes.size());
+  if (const auto index = ParseNumber<int>(nameOrIndex)) return *index >= 0 && *index < count ? index : std::nullopt;
+  for (int index = 0; index < count; ++index) {
+    if (scenes[index].name == nameOrIndex) return index;
+  }
+  return std::nullopt;
+}
+
+std::string SceneNames() {
+  std::string names;
+  for (const auto& scene : scenes::BuildList()) names += (names.empty() ? "" : ", ") + scene.name;
+  return names;
 }
 
 const std::vector<Option>& Options() {
@@ -54,6 +74,24 @@ const std::vector<Option>& Options() {
          auto fps = ParseNumber<double>(value);
          if (!fps || *fps < 0) return "--fps needs a number of frames per second, not '" + std::string(value) + "'";
          o.framesPerSecond = *fps;
+         return std::nullopt;
+       }},
+      {"--scene", "NAME|INDEX", "start in this scene of the build list (default: the first)",
+       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
+         const auto index = SceneIndex(value);
+         if (!index) {
+           return "--scene needs a scene of the build list (" + SceneNames() + "), not '" + std::string(value) + "'";
+         }
+         o.firstScene = *index;
+         return std::nullopt;
+       }},
+      {"--keys", "SCRIPT", "arrow-key presses on a timeline, e.g. down@0.1-0.2,left@0.5",
+       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
+         try {
+           o.keys = engine::KeyScript::Parse(value);
+         } catch (const engine::ArgumentException& error) {
+           return "--keys: " + std::string(error.what());
+         }
          return std::nullopt;
        }},
       {"--help", "", "print this text",

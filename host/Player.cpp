@@ -13,8 +13,13 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyScriptPlayer.h"
+#include "engine/input/RuntimeInitializer.h"
+#include "engine/xr/XRGeneralSettings.h"
 #include "host/HeadlessDriver.h"
 #include "scenes/BuildList.h"
+#include "scenes/RuntimeInitializers.h"
 
 namespace host {
 namespace {
@@ -77,8 +82,12 @@ int Player::Run() {
     engine::RealClock clock;
     engine::PlayerLoop loop(clock);
     engine::SceneManager::SetBuildList(scenes::BuildList());
-    engine::SceneManager::LoadScene(0);
+    engine::XRGeneralSettings::Instance().Manager().InitializeLoaderSync();
+    engine::RuntimeInitializer::RunBeforeSceneLoad(scenes::RuntimeInitializers());
+    engine::SceneManager::LoadScene(options_.firstScene);
     engine::SceneManager::ApplyPendingLoad();
+    std::optional<engine::KeyScriptPlayer> keys;
+    if (options_.keys) keys.emplace(engine::InputSystem::Current(), *options_.keys);
     HeadlessDriver driver(options_);
     driver.Attach(loop);
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/KeyScript.h"
+
 namespace host {
 
 struct PlayerOptions {
@@ -13,6 +15,8 @@ struct PlayerOptions {
   std::optional<long> frameLimit;
   double framesPerSecond = 60;  // 0 runs frames back to back
   bool showHelp = false;
+  int firstScene = 0;                    // the build index of the scene to start in
+  std::optional<engine::KeyScript> keys;  // arrow-key presses fed to the keyboard
   // The headless driver's script, run once start-up has built the file list.
   bool listRows = false;                  // print the rows
   std::optional<std::string> tapRow;      // tap the first row with this file name

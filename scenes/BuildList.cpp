@@ -1,9 +1,12 @@
 #include "scenes/BuildList.h"
 
+#include "scenes/DualViewScene.h"
 #include "scenes/ViewerScene.h"
 
 namespace scenes {
 
-std::vector<engine::SceneDefinition> BuildList() { return {{"ModelViewer", BuildViewerScene}}; }
+std::vector<engine::SceneDefinition> BuildList() {
+  return {{"ModelViewer", BuildViewerScene}, {dualViewSceneName, BuildDualViewScene}};
+}
 
 }  // namespace scenes

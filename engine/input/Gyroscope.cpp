@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 constexpr std::array<InputControlItem, 1> gyroscopeControls{{
-    {"angularVelocity", Vector3Control::layoutName, "Angular Velocity", offsetof(GyroscopeState, angularVelocity), std::nullopt},
+    {"angularVelocity", Vector3Control::layoutName, "Angular Velocity", offsetof(GyroscopeState, angularVelocity),
+     std::nullopt},
 }};
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace engine {
 
 struct InputControlItem {
   std::string_view name;
-  std::string_view layout;       // "Button", "Vector2", "Vector3", "Quaternion" or "Integer"
+  std::string_view layout;  // "Button", "Vector2", "Vector3", "Quaternion" or "Integer"
   std::string_view displayName;
-  std::uint32_t offset = 0;      // byte offset in the record
+  std::uint32_t offset = 0;          // byte offset in the record
   std::optional<std::uint32_t> bit;  // a button packed into a 32-bit bit field
 };
 

@@ -41,8 +41,8 @@ class InputDevice {
     InputControl& control = FindControl(controlName);
     auto* typed = dynamic_cast<T*>(&control);
     if (typed == nullptr) {
-      throw ArgumentException("Control '" + std::string(controlName) + "' of device '" + name_ +
-                              "' has layout '" + control.layout() + "', which is not the type asked for");
+      throw ArgumentException("Control '" + std::string(controlName) + "' of device '" + name_ + "' has layout '" +
+                              control.layout() + "', which is not the type asked for");
     }
     return *typed;
   }

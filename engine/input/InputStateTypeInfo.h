@@ -12,9 +12,9 @@ namespace engine {
 
 template <class T>
 concept InputStateTypeInfo = std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T> &&
-                             requires(const T& state) {
-                               { state.format() } -> std::same_as<std::uint32_t>;
-                               { T::Controls() } -> std::same_as<std::span<const InputControlItem>>;
-                             };
+    requires(const T& state) {
+  { state.format() } -> std::same_as<std::uint32_t>;
+  { T::Controls() } -> std::same_as<std::span<const InputControlItem>>;
+};
 
 }  // namespace engine

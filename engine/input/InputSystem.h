@@ -33,13 +33,16 @@ class InputSystem {
   // Registers (or replaces) the layout of a device class whose state record is TDevice::StateType.
   // Throws ArgumentException when the record declares a control the system cannot build.
   template <class TDevice>
-    requires InputStateTypeInfo<typename TDevice::StateType>
+  requires InputStateTypeInfo<typename TDevice::StateType>
   void RegisterLayout(std::string name) {
     using State = typename TDevice::StateType;
     const auto controls = State::Controls();
-    RegisterLayout(InputControlLayout{std::move(name), std::type_index(typeid(TDevice)),
-                                      [] { return std::unique_ptr<InputDevice>(new TDevice()); }, State().format(),
-                                      sizeof(State), {controls.begin(), controls.end()}});
+    RegisterLayout(InputControlLayout{std::move(name),
+                                      std::type_index(typeid(TDevice)),
+                                      [] { return std::unique_ptr<InputDevice>(new TDevice()); },
+                                      State().format(),
+                                      sizeof(State),
+                                      {controls.begin(), controls.end()}});
   }
 
   // Adds a device of the layout registered for TDevice, named after the layout unless a name is

@@ -52,7 +52,8 @@ KeyScript KeyScript::Parse(std::string_view text) {
       if (earlier.key != press.key) continue;
       const double earlierEnd = earlier.releaseTime.value_or(earlier.pressTime);
       const double end = press.releaseTime.value_or(press.pressTime);
-      if (press.pressTime <= earlierEnd && earlier.pressTime <= end) Refuse(entry, "overlaps an earlier press of the key");
+      if (press.pressTime <= earlierEnd && earlier.pressTime <= end)
+        Refuse(entry, "overlaps an earlier press of the key");
     }
     script.presses_.push_back(press);
   }

@@ -24,9 +24,12 @@ Keyboard& Keyboard::current() { return *InputSystem::Current().GetDevice<Keyboar
 
 ButtonControl& Keyboard::operator[](Key key) const {
   switch (key) {
-    case Key::LeftArrow: return leftArrowKey();
-    case Key::RightArrow: return rightArrowKey();
-    case Key::DownArrow: break;
+    case Key::LeftArrow:
+      return leftArrowKey();
+    case Key::RightArrow:
+      return rightArrowKey();
+    case Key::DownArrow:
+      break;
   }
   return downArrowKey();
 }

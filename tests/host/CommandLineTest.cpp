@@ -32,6 +32,15 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(options.framesPerSecond, 30);
 }
 
+TEST(CommandLineTest, StartsInASceneByNameOrIndexAndReadsAKeyScript) {
+  EXPECT_EQ(std::get<PlayerOptions>(Parse({})).firstScene, 0);
+  EXPECT_EQ(std::get<PlayerOptions>(Parse({"--scene", "DualView"})).firstScene, 1);
+  EXPECT_EQ(std::get<PlayerOptions>(Parse({"--scene", "0"})).firstScene, 0);
+  const auto options = std::get<PlayerOptions>(Parse({"--keys", "down@0.1-0.2,left@0.5"}));
+  ASSERT_TRUE(options.keys);
+  EXPECT_EQ(options.keys->presses().size(), 2u);
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<const char*> arguments;
@@ -55,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"MissingValue", {"--data"}, "--data needs a value"},
                       RefusedCase{"NegativeFrames", {"--frames", "-1"}, "--frames needs a whole number of frames, not '-1'"},
                       RefusedCase{"TextFrames", {"--frames", "ten"}, "--frames needs a whole number of frames, not 'ten'"},
-                      RefusedCase{"BadRate", {"--fps", "fast"}, "--fps needs a number of frames per second, not 'fast'"}),
+                      RefusedCase{"BadRate", {"--fps", "fast"}, "--fps needs a number of frames per second, not 'fast'"},
+                      RefusedCase{"UnknownScene", {"--scene", "Nope"},
+                                  "--scene needs a scene of the build list (ModelViewer, DualView), not 'Nope'"},
+                      RefusedCase{"SceneBeyondTheList", {"--scene", "2"},
+                                  "--scene needs a scene of the build list (ModelViewer, DualView), not '2'"},
+                      RefusedCase{"UnknownKey", {"--keys", "up@1"},
+                                  "--keys: key script entry 'up@1': unknown key 'up' (left, right or down)"}),
     [](const auto& info) { return info.param.name; });
 
 class PlayerRunTest : public ::testing::Test {

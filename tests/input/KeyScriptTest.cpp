@@ -46,16 +46,17 @@ TEST_P(KeyScriptRefusal, NamesTheFaultyEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyScriptRefusal,
-    ::testing::Values(BadScript{"Empty", "", "key script entry '': expected KEY@TIME or KEY@PRESS-RELEASE"},
-                      BadScript{"TrailingComma", "left@1,", "key script entry '': expected KEY@TIME or KEY@PRESS-RELEASE"},
-                      BadScript{"UnknownKey", "up@1", "key script entry 'up@1': unknown key 'up' (left, right or down)"},
-                      BadScript{"NoTime", "left@", "key script entry 'left@': '' is not a time in seconds"},
-                      BadScript{"NegativeTime", "left@-1", "key script entry 'left@-1': '' is not a time in seconds"},
-                      BadScript{"Garbage", "left@1s", "key script entry 'left@1s': '1s' is not a time in seconds"},
-                      BadScript{"BackwardHold", "down@0.5-0.2",
-                                "key script entry 'down@0.5-0.2': the release must come after the press"},
-                      BadScript{"Overlap", "down@0.1-0.5,down@0.3",
-                                "key script entry 'down@0.3': overlaps an earlier press of the key"}),
+    ::testing::Values(
+        BadScript{"Empty", "", "key script entry '': expected KEY@TIME or KEY@PRESS-RELEASE"},
+        BadScript{"TrailingComma", "left@1,", "key script entry '': expected KEY@TIME or KEY@PRESS-RELEASE"},
+        BadScript{"UnknownKey", "up@1", "key script entry 'up@1': unknown key 'up' (left, right or down)"},
+        BadScript{"NoTime", "left@", "key script entry 'left@': '' is not a time in seconds"},
+        BadScript{"NegativeTime", "left@-1", "key script entry 'left@-1': '' is not a time in seconds"},
+        BadScript{"Garbage", "left@1s", "key script entry 'left@1s': '1s' is not a time in seconds"},
+        BadScript{"BackwardHold", "down@0.5-0.2",
+                  "key script entry 'down@0.5-0.2': the release must come after the press"},
+        BadScript{"Overlap", "down@0.1-0.5,down@0.3",
+                  "key script entry 'down@0.3': overlaps an earlier press of the key"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class KeyScriptPlayerTest : public testing::EngineTest {
