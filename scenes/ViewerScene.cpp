@@ -3,6 +3,7 @@
 #include "app/Manager/SampleFileManager.h"
 #include "engine/core/GameObject.h"
 #include "scenes/ControllerScreen.h"
+#include "scenes/ModelStage.h"
 
 namespace scenes {
 
@@ -10,6 +11,7 @@ void BuildViewerScene(engine::Scene&) {
   // Made before the sample manager, so that it has subscribed when the samples report ready at start.
   app::CustomController& controller = BuildControllerScreen();
   controller._sampleFileManager = engine::GameObject::Create("SampleFileManager").AddComponent<app::SampleFileManager>();
+  BuildModelStage(controller);
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/CustomController/FileListItem.h"
+#include "app/Dialog/LoadingDialog.h"
 #include "app/File/CultureText.h"
 #include "app/Manager/DialogManager.h"
 #include "engine/core/Application.h"
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 
 using ReadyHandler = engine::Event<void()>::Handler;
 using RowHandler = engine::Delegate<void(FileTypes, fs::path)>::Handler;
+using CompletedHandler = engine::Delegate<void(bool)>::Handler;
 
 const std::array<std::string, 3> modelPatterns = {"*.obj", "*.fbx", "*.glb"};
 
@@ -48,6 +50,10 @@ bool IsModelPath(const std::string& path) {
 void CustomController::Start() {
   engine::Debug::Log("CustomController - Start : " + engine::Application::streamingAssetsPath());
   _sampleFileManager->SampleFilesReady += ReadyHandler::Bind<&CustomController::OnSampleFilesReady>(this);
+  engine::Ref<LoadingDialog>(_controllerloadingDialog->GetComponent<LoadingDialog>())->LoadingCompletedEvent +=
+      CompletedHandler::Bind<&CustomController::OnLoadingCompleted>(this);
+  engine::Ref<LoadingDialog>(_glassloadingDialog->GetComponent<LoadingDialog>())->LoadingCompletedEvent +=
+      CompletedHandler::Bind<&CustomController::OnLoadingCompleted>(this);
   if (_versionText) _versionText->text = "Ver." + engine::Application::version();
   _isCopiedLocalFilePath = true;
 }
@@ -57,6 +63,16 @@ void CustomController::OnDestroy() {
   if (auto* manager = _sampleFileManager.TryGet()) {
     manager->SampleFilesReady -= ReadyHandler::Bind<&CustomController::OnSampleFilesReady>(this);
   }
+  for (const auto& dialog : {_controllerloadingDialog, _glassloadingDialog}) {
+    if (auto* loading = dialog ? dialog->GetComponent<LoadingDialog>() : nullptr) {
+      loading->LoadingCompletedEvent -= CompletedHandler::Bind<&CustomController::OnLoadingCompleted>(this);
+    }
+  }
+}
+
+void CustomController::OnLoadingCompleted(bool) {
+  _controllerloadingDialog->SetActive(false);
+  _glassloadingDialog->SetActive(false);
 }
 
 void CustomController::OnSampleFilesReady() {

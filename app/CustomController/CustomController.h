@@ -57,6 +57,8 @@ class CustomController : public engine::Behaviour {
   };
 
   void OnSampleFilesReady();
+  // Either loading dialog's end or cancel report: hides both.
+  void OnLoadingCompleted(bool result);
   void ClearFileList();
   void CreateFileList();
   std::vector<SortedFile> SortFilesByType(const std::vector<std::filesystem::path>& files) const;

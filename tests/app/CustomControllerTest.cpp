@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CustomController/FileListItem.h"
+#include "app/Dialog/LoadingDialog.h"
 #include "app/Manager/DialogManager.h"
 #include "engine/core/LogLevel.h"
 #include "engine/io/ScriptedFilePicker.h"
@@ -93,6 +94,7 @@ class CustomControllerTest : public testing::PhoneScreenFixture {
     GameObject& dialog = GameObject::Create(name, &screen.transform());
     dialog.SetActive(false);
     dialog.AddComponent<ShowRecorder>(shown);
+    dialog.AddComponent<app::LoadingDialog>();
     return dialog;
   }
 

@@ -1,8 +1,7 @@
 #include "tests/import/LoadRecorder.h"
 
-#include <thread>
-
 #include "engine/core/GameObject.h"
+#include "tests/import/RunFramesUntil.h"
 
 namespace engine::testing {
 
@@ -31,13 +30,8 @@ std::shared_ptr<AssetLoaderContext> LoadRecorder::Load(const std::string& path, 
       wrapper, options, std::string("custom"), halt, [this](AssetLoaderContext&) { Note("preload"); }, zip);
 }
 
-bool LoadRecorder::RunUntilEnded(PlayerLoop& loop, int maxFrames) {
-  // The last report comes in the frame of materials done.
-  for (int frame = 0; frame < maxFrames && !ended(); ++frame) {
-    loop.RunFrame();
-    std::this_thread::yield();  // let the worker have the core
-  }
-  return ended();
+bool LoadRecorder::RunUntilEnded(PlayerLoop& loop) {
+  return RunFramesUntil(loop, [this] { return ended(); });
 }
 
 void LoadRecorder::Note(std::string event) {

@@ -17,9 +17,8 @@ class LoadRecorder {
   std::shared_ptr<AssetLoaderContext> Load(const std::string& path,
                                            AssetLoaderOptions options = AssetLoader::CreateDefaultLoaderOptions(),
                                            GameObject* wrapper = nullptr, bool halt = false, bool zip = false);
-  // Runs frames until the load has ended in its last progress report or its error, or the bound
-  // of frames is reached; the parse runs on its worker meanwhile.
-  bool RunUntilEnded(PlayerLoop& loop, int maxFrames = 5'000'000);
+  // Runs frames until the load has ended in its last progress report or its error.
+  bool RunUntilEnded(PlayerLoop& loop);
   bool ended() const { return materialsDone || error.has_value(); }
 
   std::vector<std::string> events;  // "progress", "load", "materials", "error", "preload", in order
