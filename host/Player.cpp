@@ -1,6 +1,7 @@
 #include "host/Player.h"
 
 #include <chrono>
+#include <exception>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -16,7 +17,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyScriptPlayer.h"
 #include "engine/input/RuntimeInitializer.h"
+#include "engine/java/Jvm.h"
 #include "engine/xr/XRGeneralSettings.h"
+#include "glasses/DesktopClassPath.h"
 #include "host/HeadlessDriver.h"
 #include "scenes/BuildList.h"
 #include "scenes/RuntimeInitializers.h"
@@ -53,6 +56,16 @@ class FramePacer {
   std::chrono::steady_clock::time_point next_;
 };
 
+// The glasses' service library is reached through Java; on the desktop its simulator stands in for
+// it. Without a VM the player goes on, and what needs the library reports the failure itself.
+void StartJava() {
+  try {
+    engine::Jvm::Create({com::kelvodar::devices::android::zorvalibrary::DesktopClassPath::Jars(), {}});
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "model-viewer: no Java VM for the glasses service library: %s\n", error.what());
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> Player::PrepareDataFolder(const std::string& folder) {
@@ -79,6 +92,7 @@ int Player::Run() {
   engine::Debug::AddSink(console);
   int status = 0;
   {
+    StartJava();
     engine::RealClock clock;
     engine::PlayerLoop loop(clock);
     engine::SceneManager::SetBuildList(scenes::BuildList());
