@@ -121,6 +121,16 @@ const std::vector<Option>& Options() {
          o.pickedPath.reset();
          return std::nullopt;
        }},
+      {"--until-loaded", "", "run until the first model load ends, then quit (exit status 1 when it fails)",
+       [](PlayerOptions& o, std::string_view) -> std::optional<std::string> {
+         o.untilLoaded = true;
+         return std::nullopt;
+       }},
+      {"--report", "FILE", "write a JSON summary of the final state to FILE at the end of the run",
+       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
+         o.reportFile = value;
+         return std::nullopt;
+       }},
       {"--answer", "yes|no", "press Yes or No of the open dialog on the next frame",
        [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
          if (value != "yes" && value != "no") return "--answer needs yes or no, not '" + std::string(value) + "'";

@@ -1,5 +1,6 @@
 #include "host/Player.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <cstdio>
@@ -7,6 +8,8 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+
+#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
@@ -21,6 +24,8 @@
 #include "engine/xr/XRGeneralSettings.h"
 #include "glasses/DesktopClassPath.h"
 #include "host/HeadlessDriver.h"
+#include "host/LoadWatcher.h"
+#include "host/StateReport.h"
 #include "scenes/BuildList.h"
 #include "scenes/RuntimeInitializers.h"
 
@@ -88,6 +93,9 @@ int Player::Run() {
   engine::Application::SetPersistentDataPath(CanonicalFolder(options_.dataFolder));
   engine::Application::SetStreamingAssetsPath(CanonicalFolder(options_.assetsFolder));
 
+  // Added before the console, so that it takes its progress bar off the line before each log line.
+  auto watcher = std::make_shared<LoadWatcher>(::isatty(STDOUT_FILENO) != 0);
+  engine::Debug::AddSink(watcher);
   auto console = std::make_shared<engine::ConsoleLogSink>();
   engine::Debug::AddSink(console);
   int status = 0;
@@ -104,17 +112,30 @@ int Player::Run() {
     if (options_.keys) keys.emplace(engine::InputSystem::Current(), *options_.keys);
     HeadlessDriver driver(options_);
     driver.Attach(loop);
+    watcher->Attach();
 
     FramePacer pacer(options_.framesPerSecond);
     for (long frame = 0; !loop.quitRequested() && (!options_.frameLimit || frame < *options_.frameLimit); ++frame) {
       pacer.WaitForNextFrame();
       loop.RunFrame();
-      // A failed script ends the run; a finished one too, unless a frame count was asked for.
-      if (driver.failed() || (driver.hasScript() && driver.finished() && !options_.frameLimit)) break;
+      watcher->AfterFrame();
+      // A failed script ends the run; a finished one too, unless a frame count was asked for or
+      // the run waits for a model load.
+      if (driver.failed()) break;
+      const bool scriptDone = driver.hasScript() && driver.finished();
+      if (options_.untilLoaded ? watcher->LoadSettled(scriptDone) : scriptDone && !options_.frameLimit) break;
     }
     status = driver.Finish();
+    if (options_.untilLoaded) status = std::max(status, watcher->UntilLoadedStatus());
+    if (options_.reportFile) {
+      if (auto error = StateReport::Write(*options_.reportFile, watcher->lastProgress())) {
+        std::fprintf(stderr, "model-viewer: %s\n", error->c_str());
+        status = 2;
+      }
+    }
   }
   engine::Debug::RemoveSink(console);
+  engine::Debug::RemoveSink(watcher);
   return status;
 }
 

@@ -23,6 +23,8 @@ struct PlayerOptions {
   bool pick = false;                      // press the button that opens the file picker...
   std::optional<std::string> pickedPath;  // ...and answer it with this path, or with none
   std::optional<bool> answerYes;          // press Yes or No of the open dialog
+  bool untilLoaded = false;               // end the run when the first model load has ended
+  std::optional<std::string> reportFile;  // where to write the JSON summary at the end of the run
 };
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/import/LoadedModel.h"
 #include "engine/physics/MeshCollider.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ GameObject& ModelBuilder::CreateObjects(const ImportedModel& model, const AssetL
                                         wrapper != nullptr ? &wrapper->transform() : nullptr);
   // Hidden before anything is added, so that no component wakes before the caller shows it.
   root.SetActive(false);
+  root.AddComponent<LoadedModel>().filename = context.filename;
 
   std::vector<GameObject*> made;
   made.reserve(model.nodes.size());

@@ -1,6 +1,6 @@
 #pragma once
 // Turns a converted model into scene objects on the main thread: a root named after the file,
-// hidden, with one object a node of the file below it, a renderer for each node with a mesh and
+// hidden and marked with a LoadedModel, with one object a node of the file below it, a renderer for each node with a mesh and
 // an Animation with the clips; then, as a second step, the renderers' materials.
 
 #include <utility>

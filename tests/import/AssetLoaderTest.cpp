@@ -16,6 +16,7 @@
 #include "assets/SceneBuilder.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/import/LoadedModel.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/import/LoadRecorder.h"
@@ -92,6 +93,8 @@ TEST_P(SampleLoadTest, LoadsHiddenWithItsMeshesMaterialsAndClipsInCallbackOrder)
   EXPECT_TRUE(load.rootHiddenAtLoad);
   EXPECT_FALSE(root.activeSelf()) << "stays hidden until the caller shows it";
   EXPECT_EQ(root.name, std::filesystem::path(sample.file).stem().string());
+  ASSERT_NE(root.GetComponent<LoadedModel>(), nullptr);
+  EXPECT_EQ(root.GetComponent<LoadedModel>()->filename, (sampleFolder / sample.file).string());
   const auto renderers = root.GetComponentsInChildren<MeshRenderer>(true);
   EXPECT_EQ(renderers.size(), sample.renderers);
   std::size_t textured = 0;
