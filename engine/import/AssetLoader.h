@@ -2,8 +2,8 @@
 // Loads 3D models (FBX, glTF binary, OBJ with its MTL and textures) into the scene. Parsing,
 // mesh conversion and texture decoding run on a worker thread; the main thread only builds the
 // object tree from their results. Every callback arrives on the main thread, in this order:
-// progress from 0, rising; model created (the object tree exists, hidden, without materials); in
-// a later frame, materials done; progress 1. A failure or a cancellation ends the load instead in
+// progress from 0, rising; model created (the object tree exists, hidden, without materials); at
+// the end of that frame, materials done; progress 1. A failure or a cancellation ends the load instead in
 // the error callback, and no callback follows it. Call it on the main thread.
 
 #include <any>

@@ -29,7 +29,8 @@ class AssetLoaderContext {
   std::any customData;
   Ref<GameObject> wrapperGameObject;  // the parent of the model's root, when one was given
   Ref<GameObject> rootGameObject;     // absent until the object tree exists, and once it is destroyed
-  // Cancel ends the load in its error callback at the next frame; a late result is dropped.
+  // Cancel ends the load in its error callback at the loader's next step, by the next frame at the
+  // latest; a result that comes later is dropped.
   CancellationTokenSource cancellationTokenSource;
 
  private:

@@ -53,7 +53,10 @@ bool ImportJob::Poll() {
   Guarded([&] {
     if (callbacks_.onLoad) callbacks_.onLoad(*context_);
   });
-  return false;
+  // The materials follow at the end of this frame rather than a frame later: the tree is hidden
+  // until then anyway, and the model is on show one frame sooner.
+  PlayerLoop::Current().Schedule(WaitStage::EndOfFrame, [self = shared_from_this()] { return self->Poll(); });
+  return true;
 }
 
 void ImportJob::Report(float progress) {

@@ -1,8 +1,8 @@
 #pragma once
 // The main thread's side of one load. The player loop polls it once a frame at the update stage:
 // it reports progress, ends the load at a cancellation, builds the object tree from the worker's
-// result (then, in the next frame, the materials), and delivers each callback guarded, so that a
-// failing callback is logged and the load goes on.
+// result (then, at the end of that frame, the materials), and delivers each callback guarded, so
+// that a failing callback is logged and the load goes on.
 
 #include <memory>
 #include <optional>
@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class ImportJob {
+class ImportJob : public std::enable_shared_from_this<ImportJob> {
  public:
   struct Callbacks {
     AssetLoader::ContextCallback onLoad;

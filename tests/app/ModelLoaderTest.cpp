@@ -118,12 +118,21 @@ TEST_F(ModelLoaderTest, CancelAfterAMissingFileReachesTheEarlierLoadWhoseErrorTa
   EXPECT_THAT(completed, ElementsAre(nullptr));
 }
 
+// Removes the model's root, the hidden root object named "box", in the frame in which it appears.
+class RootRemover : public engine::Behaviour {
+ protected:
+  void LateUpdate() override {
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+      if (root->name == "box") engine::Object::Destroy(root);
+    }
+  }
+};
+
 TEST_F(ModelLoaderTest, MaterialsDoneWithoutARootKeepTheCallbackUntilTheNextLoadReplacesIt) {
+  auto& remover = engine::GameObject::Create("Remover").AddComponent<RootRemover>();
   loader.Load(models.Box("box.glb", {1, 1, 1}).string(), Completion(completed));
-  ASSERT_TRUE(RunUntilLogged("OnLoad"));
-  // The model's root is the scene's last root object, hidden.
-  engine::Object::DestroyImmediate(engine::SceneManager::GetActiveScene().GetRootGameObjects().back());
   ASSERT_TRUE(RunUntilLogged("OnProgress : 1"));
+  engine::Object::DestroyImmediate(remover.gameObject());
   EXPECT_THAT(log->Entries(), ::testing::Contains(LogEntry{LogLevel::Warning, "GameObject is null"}));
   EXPECT_THAT(completed, IsEmpty());
 

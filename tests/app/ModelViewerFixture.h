@@ -59,11 +59,13 @@ class ModelViewerFixture : public engine::testing::EngineTest {
       });
     });
   }
-  // Requests the file and runs until its load has ended, with a fresh log.
+  // Requests the file and runs until its load has ended, and one frame more, in which the model it
+  // replaces goes; with a fresh log.
   void Show(const std::filesystem::path& file) {
     log->Clear();
     Request(file);
     ASSERT_TRUE(RunUntilLoadEnds());
+    RunFrames(1);
   }
 
   // The model on show: the shown child of the model root.
