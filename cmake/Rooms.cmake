@@ -1,5 +1,3 @@
-# TEMPORARY NOTE TO EVERY ENGINEER IN THIS TREE: before you write code, read /work/RULES-FOR-HELPERS.md (rules of this
-# project: no mention of the specification in code/comments/commits, own build directory build-<name>, commit only your own files, tests policy).
 # Helpers that give every room, test suite and benchmark the same build settings.
 
 function(mv_warnings target)

@@ -115,6 +115,8 @@ app::CustomController& BuildControllerScreen() {
   controller._controllerloadingDialog = phoneLoading;
   RectTransform& glasses = RectTransform::Create("GlassesCanvas");
   glasses.gameObject().AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+  // A world-space canvas measures in world units: a millimetre a unit makes the 900-unit dialog 0.9 m wide.
+  glasses.transform().SetLocalScale({0.001f, 0.001f, 0.001f});
   GameObject& glassLoading = Rectangle("GlassLoadingDialog", glasses.transform(), {0, 0}, {900, 400}).gameObject();
   glassLoading.SetActive(false);
   controller._glassloadingDialog = glassLoading;
