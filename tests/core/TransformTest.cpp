@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/epsilon.hpp>
-
 #include "engine/core/GameObject.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Near.h"
 
 namespace engine {
 namespace {
 
-using TransformTest = testing::EngineTest;
+using testing::Near;
 
-::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected) {
-  if (glm::all(glm::epsilonEqual(actual, expected, 1e-4f))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") != ("
-                                       << expected.x << ", " << expected.y << ", " << expected.z << ")";
-}
+using TransformTest = testing::EngineTest;
 
 TEST_F(TransformTest, WorldPoseComposesDownTheTree) {
   Transform& parent = GameObject::Create("parent").transform();

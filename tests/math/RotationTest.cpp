@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/epsilon.hpp>
-
 #include "engine/math/Bounds.h"
 #include "engine/math/Rotation.h"
+#include "tests/support/Near.h"
 
 namespace engine {
 namespace {
 
-::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float epsilon = 1e-3f) {
-  if (glm::all(glm::epsilonEqual(actual, expected, epsilon))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") != ("
-                                       << expected.x << ", " << expected.y << ", " << expected.z << ")";
+// Trigonometry in single precision: a looser tolerance than the default.
+::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected) {
+  return testing::Near(actual, expected, 1e-3f);
 }
 
 TEST(RotationTest, ExamplesAUserWouldCheck) {

@@ -1,13 +1,12 @@
 #pragma once
-// Shared by the engine's and the app's suites: a box mesh to draw or hit, and a vector comparison
-// that prints both sides.
+// Shared by the engine's and the app's suites: a box mesh to draw or hit.
 
 #include <gtest/gtest.h>
 
-#include <glm/gtc/epsilon.hpp>
 #include <memory>
 
 #include "engine/render/Mesh.h"
+#include "tests/support/Near.h"
 
 namespace engine::testing {
 
@@ -23,12 +22,6 @@ inline std::shared_ptr<Mesh> BoxMesh(const Vector3& size, const Vector3& center 
                              2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5});
   mesh->RecalculateBounds();
   return mesh;
-}
-
-inline ::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  if (glm::all(glm::epsilonEqual(actual, expected, tolerance))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") != ("
-                                       << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 }  // namespace engine::testing
