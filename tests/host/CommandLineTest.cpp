@@ -81,8 +81,8 @@ class PlayerRunTest : public ::testing::Test {
   }
   ~PlayerRunTest() override { fs::remove_all(folder); }
 
-  int RunViewer(const std::string& arguments) {
-    const std::string command = std::string(MV_VIEWER_PATH) + " " + arguments + " > " +
+  int RunViewer(const std::string& arguments, const std::string& prefix = "") {
+    const std::string command = prefix + std::string(MV_VIEWER_PATH) + " " + arguments + " > " +
                                 (folder / "out.txt").string() + " 2> " + (folder / "err.txt").string();
     return WEXITSTATUS(std::system(command.c_str()));
   }
@@ -105,6 +105,18 @@ TEST_F(PlayerRunTest, RefusesADataFolderThatIsNoFolder) {
   std::ofstream(file) << "x";
   EXPECT_EQ(RunViewer("--headless --fps 0 --frames 1 --data " + file.string()), 2);
   EXPECT_EQ(ErrorOutput(), "model-viewer: the data folder " + file.string() + " is not a folder\n");
+}
+
+TEST_F(PlayerRunTest, RefusesADataFolderItCannotRead) {
+  const fs::path data = folder / "locked";
+  fs::create_directories(data);
+  fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
+  fs::permissions(folder, fs::perms::all);  // the unprivileged run must reach the locked folder
+  // Root reads every folder: run the viewer as an unprivileged user then.
+  const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  EXPECT_EQ(RunViewer("--headless --fps 0 --frames 1 --data " + data.string(), asUser), 2);
+  EXPECT_EQ(ErrorOutput(), "model-viewer: cannot read the data folder " + data.string() + ": Permission denied\n");
+  fs::permissions(data, fs::perms::owner_all);  // so that the fixture can remove it
 }
 
 TEST_F(PlayerRunTest, UnknownOptionsPrintTheUsageAndExitWith2) {
