@@ -18,6 +18,7 @@
 
 #include "engine/core/LogLevel.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace app {
 namespace {
@@ -29,15 +30,6 @@ const std::vector<std::string> modelPatterns = {"*.obj", "*.fbx", "*.glb"};
 
 class FileUtilityTest : public engine::testing::EngineTest {
  protected:
-  FileUtilityTest()
-      : root(fs::temp_directory_path() /
-             ("file_scan_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(root);
-    fs::create_directories(root);
-  }
-  ~FileUtilityTest() override { fs::remove_all(root); }
-
   fs::path Add(const std::string& relativePath) const {
     const fs::path path = root / relativePath;
     fs::create_directories(path.parent_path());
@@ -48,7 +40,8 @@ class FileUtilityTest : public engine::testing::EngineTest {
     return FileUtility().GetFileList(root.string(), patterns);
   }
 
-  fs::path root;
+  engine::testing::TempFolder rootFolder{"file_scan"};
+  const fs::path root = rootFolder.path();
 };
 
 TEST_F(FileUtilityTest, FindsEveryFileWhoseLastExtensionMatchesInAnyCaseAtAnyDepth) {

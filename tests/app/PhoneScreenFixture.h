@@ -7,28 +7,19 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/Dialog/YesNoDialog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/UiFixture.h"
 
 namespace app::testing {
 
 class PhoneScreenFixture : public engine::testing::UiFixture {
  protected:
-  PhoneScreenFixture()
-      : data(std::filesystem::temp_directory_path() /
-             ("phone_screen_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    engine::Application::SetPersistentDataPath(data.string());
-  }
-  ~PhoneScreenFixture() override { std::filesystem::remove_all(data); }
+  PhoneScreenFixture() { engine::Application::SetPersistentDataPath(data.string()); }
 
   // An empty file under the data folder, with its folders.
   std::filesystem::path AddFile(const std::string& relativePath) const {
@@ -64,7 +55,8 @@ class PhoneScreenFixture : public engine::testing::UiFixture {
     Tap(rect.LocalPointToScreenPoint(rect.rect().center()));
   }
 
-  std::filesystem::path data;
+  engine::testing::TempFolder dataFolder{"phone_screen"};
+  const std::filesystem::path data = dataFolder.path();
 };
 
 }  // namespace app::testing

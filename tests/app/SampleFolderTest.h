@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "tests/io/RunUntil.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace app::testing {
 
@@ -24,18 +25,11 @@ inline const std::vector<std::string> sampleNames = {
 class SampleFolderTest : public engine::testing::EngineTest {
  protected:
   SampleFolderTest() {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("sample_copy_" + std::to_string(::getpid()) + "_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root);
-    assets = root / "StreamingAssets";
-    data = root / "data";
     std::filesystem::create_directories(assets);
     std::filesystem::create_directories(data);
     engine::Application::SetStreamingAssetsPath(assets.string());
     engine::Application::SetPersistentDataPath(data.string());
   }
-  ~SampleFolderTest() override { std::filesystem::remove_all(assets.parent_path()); }
 
   // Packaged assets of every sample name, each holding its own name, except those left out.
   void WriteAssets(const std::vector<std::string>& leftOut = {}) {
@@ -63,8 +57,9 @@ class SampleFolderTest : public engine::testing::EngineTest {
     return engine::testing::RunUntil([&] { RunFrames(1); }, done);
   }
 
-  std::filesystem::path assets;
-  std::filesystem::path data;
+  engine::testing::TempFolder root{"sample_copy"};
+  const std::filesystem::path assets = root.path() / "StreamingAssets";
+  const std::filesystem::path data = root.path() / "data";
 };
 
 }  // namespace app::testing

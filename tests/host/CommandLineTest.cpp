@@ -11,6 +11,7 @@
 
 #include "host/CommandLine.h"
 #include "host/Player.h"
+#include "tests/support/TempFolder.h"
 
 namespace host {
 namespace {
@@ -75,12 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PlayerRunTest : public ::testing::Test {
  protected:
-  PlayerRunTest() : folder(fs::temp_directory_path() / ("player-run-" + std::to_string(::getpid()))) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~PlayerRunTest() override { fs::remove_all(folder); }
-
   int RunViewer(const std::string& arguments, const std::string& prefix = "") {
     const std::string command = prefix + std::string(MV_VIEWER_PATH) + " " + arguments + " > " +
                                 (folder / "out.txt").string() + " 2> " + (folder / "err.txt").string();
@@ -91,7 +86,8 @@ class PlayerRunTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  fs::path folder;
+  engine::testing::TempFolder temp{"player_run"};
+  const fs::path folder = temp.path();
 };
 
 TEST_F(PlayerRunTest, CreatesAMissingDataFolderAndStopsAtTheFrameLimit) {

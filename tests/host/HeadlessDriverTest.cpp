@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "host/CommandLine.h"
+#include "tests/support/TempFolder.h"
 
 namespace host {
 namespace {
@@ -42,16 +43,11 @@ TEST(DriverOptionsTest, ReadTheScript) {
 
 class HeadlessDriverTest : public ::testing::Test {
  protected:
-  HeadlessDriverTest()
-      : folder(fs::temp_directory_path() /
-               ("headless_driver_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(folder);
+  HeadlessDriverTest() {
     fs::create_directories(folder / "data" / "more");
     std::ofstream(folder / "data" / "more" / "apple.obj");
     std::ofstream(folder / "data" / "Banana.FBX");
   }
-  ~HeadlessDriverTest() override { fs::remove_all(folder); }
 
   int Run(const std::string& arguments) {
     const std::string command = std::string(MV_VIEWER_PATH) + " --headless --fps 0 --data '" + (folder / "data").string() +
@@ -68,7 +64,8 @@ class HeadlessDriverTest : public ::testing::Test {
     return lines;
   }
 
-  fs::path folder;
+  engine::testing::TempFolder temp{"headless_driver"};
+  const fs::path folder = temp.path();
 };
 
 TEST_F(HeadlessDriverTest, ListsTheRowsOnceTheSamplesAreInPlace) {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "host/CommandLine.h"
+#include "tests/support/TempFolder.h"
 
 namespace host {
 namespace {
@@ -33,11 +34,7 @@ TEST(LoadOptionsTest, ReadUntilLoadedAndTheReportFile) {
 // One run of the viewer in a folder of its own, which goes with the object.
 class ViewerRun {
  public:
-  ViewerRun() : folder_(fs::temp_directory_path() / ("until_loaded_" + std::to_string(::getpid()) + "_" + std::to_string(next_++))) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "data");
-  }
-  ~ViewerRun() { fs::remove_all(folder_); }
+  ViewerRun() { fs::create_directories(folder_ / "data"); }
 
   fs::path data() const { return folder_ / "data"; }
   int Run(const std::string& script) const {
@@ -56,8 +53,8 @@ class ViewerRun {
   std::string Errors() const { return Read("err.txt"); }
 
  private:
-  static inline int next_ = 0;
-  fs::path folder_;
+  engine::testing::TempFolder folder{"until_loaded"};
+  const fs::path folder_ = folder.path();
 };
 
 // The three numbers of a vector member of the report.

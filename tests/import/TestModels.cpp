@@ -12,17 +12,6 @@
 
 namespace engine::testing {
 
-TestModels::TestModels() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "mv-models-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder for test models");
-  folder_ = pattern;
-}
-
-TestModels::~TestModels() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
-
 std::filesystem::path TestModels::Box(const std::string& fileName, const aiVector3D& size, const std::vector<Clip>& clips,
                                       const aiVector3D& position) {
   samples::SceneBuilder builder("Root");
@@ -48,7 +37,7 @@ std::filesystem::path TestModels::TexturedObj(const std::string& stem, const std
 }
 
 std::filesystem::path TestModels::Export(const aiScene& scene, const char* format, const std::string& fileName) {
-  const auto path = folder_ / fileName;
+  const auto path = folder_.path() / fileName;
   Assimp::Exporter exporter;
   if (exporter.Export(&scene, format, path.string()) != aiReturn_SUCCESS) {
     throw std::runtime_error("cannot export " + path.string() + ": " + exporter.GetErrorString());
@@ -57,7 +46,7 @@ std::filesystem::path TestModels::Export(const aiScene& scene, const char* forma
 }
 
 std::filesystem::path TestModels::Write(const std::string& fileName, std::string_view bytes) {
-  const auto path = folder_ / fileName;
+  const auto path = folder_.path() / fileName;
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 
@@ -18,12 +19,7 @@ class TestModels {
     double length;  // seconds
   };
 
-  TestModels();
-  ~TestModels();
-  TestModels(const TestModels&) = delete;
-  TestModels& operator=(const TestModels&) = delete;
-
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
 
   // A glTF binary: a node "Box" at position below the root, holding a box of the given size around
   // the node's origin, and clips that each move the box from position to position + (0, 0, 2).
@@ -40,7 +36,7 @@ class TestModels {
   static std::string Png();
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_{"mv-models"};
 };
 
 }  // namespace engine::testing

@@ -18,6 +18,7 @@
 #include "engine/tasks/OperationCanceledException.h"
 #include "tests/io/RunUntil.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -27,12 +28,6 @@ using ::testing::HasSubstr;
 
 class FileTest : public testing::EngineTest {
  protected:
-  FileTest() {
-    folder = std::filesystem::temp_directory_path() / ("file_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-  }
-  ~FileTest() override { std::filesystem::remove_all(folder); }
-
   std::string PathOf(const std::string& name) const { return (folder / name).string(); }
 
   static std::string Read(const std::string& path) {
@@ -54,7 +49,8 @@ class FileTest : public testing::EngineTest {
     ASSERT_TRUE(testing::RunUntil([&] { RunFrames(1); }, [&] { return write.IsCompleted(); }));
   }
 
-  std::filesystem::path folder;
+  testing::TempFolder temp{"file_test"};
+  const std::filesystem::path folder = temp.path();
 };
 
 TEST_F(FileTest, ExistsOnlyForSomethingThatIsNotAFolder) {

@@ -16,6 +16,7 @@
 #include "tests/io/LoopbackHttpServer.h"
 #include "tests/io/RunUntil.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -27,12 +28,6 @@ using ::testing::StartsWith;
 
 class WebRequestTest : public testing::EngineTest {
  protected:
-  WebRequestTest() {
-    folder = std::filesystem::temp_directory_path() / ("web_request_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-  }
-  ~WebRequestTest() override { std::filesystem::remove_all(folder); }
-
   std::string WriteFile(const std::string& name, const std::string& content) {
     std::ofstream(folder / name, std::ios::binary) << content;
     return (folder / name).string();
@@ -53,7 +48,8 @@ class WebRequestTest : public testing::EngineTest {
     return testing::RunUntil([&] { RunFrames(1); }, [&] { return task.IsCompleted(); });
   }
 
-  std::filesystem::path folder;
+  testing::TempFolder temp{"web_request_test"};
+  const std::filesystem::path folder = temp.path();
 };
 
 TEST_F(WebRequestTest, ReadsAFileWhoseNameHasBlanksByItsPath) {
