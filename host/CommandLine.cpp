@@ -47,7 +47,7 @@ std::string SceneNames() {
 
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
-      {"--headless", "", "run without windows",
+      {"--headless", "", "run without windows (the only way the player runs so far)",
        [](PlayerOptions& o, std::string_view) -> std::optional<std::string> {
          o.headless = true;
          return std::nullopt;
