@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "host/CommandLine.h"
 #include "host/Player.h"
+#include "tests/host/ViewerProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace host {
@@ -77,14 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
 class PlayerRunTest : public ::testing::Test {
  protected:
   int RunViewer(const std::string& arguments, const std::string& prefix = "") {
-    const std::string command = prefix + std::string(MV_VIEWER_PATH) + " " + arguments + " > " +
-                                (folder / "out.txt").string() + " 2> " + (folder / "err.txt").string();
-    return WEXITSTATUS(std::system(command.c_str()));
+    return testing::RunViewer(arguments, folder / "out.txt", folder / "err.txt", prefix);
   }
-  std::string ErrorOutput() const {
-    std::ifstream in(folder / "err.txt");
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string ErrorOutput() const { return testing::ReadText(folder / "err.txt"); }
 
   engine::testing::TempFolder temp{"player_run"};
   const fs::path folder = temp.path();

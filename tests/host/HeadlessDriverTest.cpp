@@ -4,17 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "host/CommandLine.h"
+#include "tests/host/ViewerProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace host {
@@ -50,10 +48,8 @@ class HeadlessDriverTest : public ::testing::Test {
   }
 
   int Run(const std::string& arguments) {
-    const std::string command = std::string(MV_VIEWER_PATH) + " --headless --fps 0 --data '" + (folder / "data").string() +
-                                "' " + arguments + " > '" + (folder / "out.txt").string() + "' 2> '" +
-                                (folder / "err.txt").string() + "'";
-    return WEXITSTATUS(std::system(command.c_str()));
+    return testing::RunViewer("--headless --fps 0 --data '" + (folder / "data").string() + "' " + arguments,
+                              folder / "out.txt", folder / "err.txt");
   }
   std::vector<std::string> Lines(const char* file, const std::string& start = "") const {
     std::ifstream in(folder / file);

@@ -4,17 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "host/CommandLine.h"
+#include "tests/host/ViewerProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace host {
@@ -38,17 +36,11 @@ class ViewerRun {
 
   fs::path data() const { return folder_ / "data"; }
   int Run(const std::string& script) const {
-    const std::string command = std::string(MV_VIEWER_PATH) + " --headless --data '" + (folder_ / "data").string() + "' " +
-                                script + " --until-loaded --report '" + (folder_ / "r.json").string() + "' > /dev/null 2> '" +
-                                (folder_ / "err.txt").string() + "'";
-    return WEXITSTATUS(std::system(command.c_str()));
+    return testing::RunViewer("--headless --data '" + (folder_ / "data").string() + "' " + script +
+                                  " --until-loaded --report '" + (folder_ / "r.json").string() + "'",
+                              "/dev/null", folder_ / "err.txt");
   }
-  std::string Read(const char* file) const {
-    std::ifstream in(folder_ / file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Read(const char* file) const { return testing::ReadText(folder_ / file); }
   std::string Report() const { return Read("r.json"); }
   std::string Errors() const { return Read("err.txt"); }
 
