@@ -30,6 +30,8 @@ PlayerLoop::PlayerLoop(const Clock& clock)
 PlayerLoop::~PlayerLoop() {
   UnloadScene(*activeScene_);
   UnloadScene(*persistentScene_);
+  AbandonWaits(updateWaits_);
+  AbandonWaits(endOfFrameWaits_);
   services_.clear();
   current.store(nullptr);
 }
@@ -57,9 +59,10 @@ void PlayerLoop::RunFrame() {
   SceneManager::ApplyPendingLoad();
 }
 
-void PlayerLoop::Schedule(WaitStage stage, std::function<bool()> poll) {
+void PlayerLoop::Schedule(WaitStage stage, std::function<bool()> poll, std::function<void()> abandon) {
   WaitList& list = stage == WaitStage::Update ? updateWaits_ : endOfFrameWaits_;
-  (list.isPolling ? list.scheduledWhilePolling : list.waits).push_back({frameCount_, std::move(poll)});
+  (list.isPolling ? list.scheduledWhilePolling : list.waits)
+      .push_back({frameCount_, std::move(poll), std::move(abandon)});
 }
 
 void PlayerLoop::AddSystem(SystemStage stage, std::function<void()> system) {
@@ -124,6 +127,17 @@ void PlayerLoop::PollWaits(WaitList& list, bool onlyEarlierFrames) {
   list.isPolling = false;
   for (auto& wait : list.scheduledWhilePolling) list.waits.push_back(std::move(wait));
   list.scheduledWhilePolling.clear();
+}
+
+void PlayerLoop::AbandonWaits(WaitList& list) {
+  // Giving up one wait destroys coroutines, whose locals may schedule again as they go.
+  while (!list.waits.empty()) {
+    std::vector<Wait> waits = std::move(list.waits);
+    list.waits.clear();
+    for (auto& wait : waits) {
+      if (wait.abandon) Guarded(wait.abandon);
+    }
+  }
 }
 
 void PlayerLoop::RunSystems(SystemStage stage) {

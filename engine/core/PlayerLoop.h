@@ -35,7 +35,8 @@ enum class SystemStage { Input, Animation, Render };
 class PlayerLoop {
  public:
   explicit PlayerLoop(const Clock& clock);
-  // Unloads every scene (their objects get OnDisable and OnDestroy) and drops queued work.
+  // Unloads every scene (their objects get OnDisable and OnDestroy), then abandons the waits still
+  // scheduled and drops queued work.
   ~PlayerLoop();
   PlayerLoop(const PlayerLoop&) = delete;
   PlayerLoop& operator=(const PlayerLoop&) = delete;
@@ -51,8 +52,9 @@ class PlayerLoop {
 
   // Polls a wait once per frame at its stage until it returns true. An update-stage wait is first
   // polled in the frame after the one that scheduled it; an end-of-frame wait in the same frame
-  // when scheduled before that stage. A poll that throws is logged and dropped.
-  void Schedule(WaitStage stage, std::function<bool()> poll);
+  // when scheduled before that stage. A poll that throws is logged and dropped. When the loop
+  // ends before the wait is done, abandon runs instead, to give up what the wait would complete.
+  void Schedule(WaitStage stage, std::function<bool()> poll, std::function<void()> abandon = nullptr);
   // Runs a system every frame at its stage, in the order added.
   void AddSystem(SystemStage stage, std::function<void()> system);
 
@@ -78,6 +80,7 @@ class PlayerLoop {
   struct Wait {
     int frame;
     std::function<bool()> poll;
+    std::function<void()> abandon;
   };
   struct WaitList {
     std::vector<Wait> waits;
@@ -90,6 +93,7 @@ class PlayerLoop {
   void StartNewBehaviours();
   void UpdateBehaviours(bool late);
   void PollWaits(WaitList& list, bool onlyEarlierFrames);
+  static void AbandonWaits(WaitList& list);
   void RunSystems(SystemStage stage);
   void DestroyMarkedObjects();
   void CompactBehaviours();

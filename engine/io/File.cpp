@@ -87,8 +87,14 @@ void File::Delete(const std::string& path) {
 
 Task<void> File::WriteAllBytesAsync(const std::string& path, std::span<const char> bytes, CancellationToken token) {
   if (token.IsCancellationRequested()) throw OperationCanceledException();
-  const std::shared_ptr<MainThreadQueue> queue = PlayerLoop::Current().mainThreadQueue();
+  PlayerLoop& loop = PlayerLoop::Current();
+  const std::shared_ptr<MainThreadQueue> queue = loop.mainThreadQueue();
   TaskCompletionSource<void> completion;
+  // The loop keeps track of the write, so that what awaits it when the loop ends goes with the
+  // loop's other waits instead of staying suspended for ever.
+  loop.Schedule(
+      WaitStage::Update, [task = completion.Task()] { return task.IsCompleted(); },
+      [completion] { completion.Abandon(); });
   std::thread([path, content = std::vector<char>(bytes.begin(), bytes.end()), token, queue, completion] {
     std::exception_ptr failure;
     try {

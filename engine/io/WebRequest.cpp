@@ -191,8 +191,7 @@ Task<void> WebRequest::SendAsync(std::function<void(float)> progress, Cancellati
   if (token.IsCancellationRequested()) throw OperationCanceledException();
   Send();
   TaskCompletionSource<void> completion;
-  PlayerLoop::Current().Schedule(WaitStage::Update, [transfer = transfer_, progress = std::move(progress), token,
-                                                     completion] {
+  auto poll = [transfer = transfer_, progress = std::move(progress), token, completion] {
     try {
       if (token.IsCancellationRequested()) {
         transfer->Abort();
@@ -224,7 +223,8 @@ Task<void> WebRequest::SendAsync(std::function<void(float)> progress, Cancellati
       completion.TrySetException(std::current_exception());  // the progress receiver failed
     }
     return true;
-  });
+  };
+  PlayerLoop::Current().Schedule(WaitStage::Update, std::move(poll), [completion] { completion.Abandon(); });
   co_await completion.Task();
 }
 

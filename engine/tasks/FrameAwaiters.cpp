@@ -20,10 +20,13 @@ PlayerLoop& MainThreadLoop(const char* awaiter) {
 Task<void> Schedule(const char* awaiter, WaitStage stage) {
   PlayerLoop& loop = MainThreadLoop(awaiter);
   TaskCompletionSource<void> completion;
-  loop.Schedule(stage, [completion] {
-    completion.TrySetResult();
-    return true;
-  });
+  loop.Schedule(
+      stage,
+      [completion] {
+        completion.TrySetResult();
+        return true;
+      },
+      [completion] { completion.Abandon(); });
   return completion.Task();
 }
 
@@ -33,11 +36,14 @@ Task<void> Delay(float seconds) {
   PlayerLoop& loop = MainThreadLoop("Delay");
   const double start = Time::timeAsDouble();
   TaskCompletionSource<void> completion;
-  loop.Schedule(WaitStage::Update, [completion, start, seconds] {
-    if (Time::timeAsDouble() - start < seconds) return false;
-    completion.TrySetResult();
-    return true;
-  });
+  loop.Schedule(
+      WaitStage::Update,
+      [completion, start, seconds] {
+        if (Time::timeAsDouble() - start < seconds) return false;
+        completion.TrySetResult();
+        return true;
+      },
+      [completion] { completion.Abandon(); });
   return completion.Task();
 }
 

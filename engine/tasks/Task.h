@@ -30,26 +30,29 @@ class TaskPromiseBase {
 
   Task<T> get_return_object() { return Task<T>(state_); }
   std::suspend_never initial_suspend() noexcept { return {}; }
+  // The frame is destroyed with its state still here only when what it awaited was abandoned:
+  // this task will never complete either, and its own awaiters go the same way.
+  ~TaskPromiseBase() {
+    if (state_) state_->Abandon();
+  }
 
   // Publishes the outcome only after the body's locals are gone and the frame is freed, so a
-  // resumed awaiter never runs beside the finished frame.
+  // resumed awaiter never runs beside the finished frame; then transfers to the awaiting
+  // coroutine, so that completing a long chain of awaits never grows the stack.
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
     template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle) noexcept {
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> handle) noexcept {
       TaskPromiseBase& promise = handle.promise();
       std::shared_ptr<State> state = std::move(promise.state_);
       std::optional<typename State::Value> value = std::move(promise.value_);
       std::exception_ptr exception = std::move(promise.exception_);
-      const bool canceled = promise.canceled_;
+      const TaskStatus status = !exception ? TaskStatus::Succeeded
+                                : promise.canceled_ ? TaskStatus::Canceled
+                                                    : TaskStatus::Faulted;
       handle.destroy();
-      if (!exception) {
-        state->TrySetResult(std::move(*value));
-      } else if (canceled) {
-        state->TrySetCanceled(std::move(exception));
-      } else {
-        state->TrySetException(std::move(exception));
-      }
+      const std::coroutine_handle<> next = state->Complete(status, std::move(value), std::move(exception));
+      return next ? next : std::noop_coroutine();
     }
     void await_resume() noexcept {}
   };
@@ -133,9 +136,7 @@ class [[nodiscard]] Task {
   struct Awaiter {
     std::shared_ptr<State> state;
     bool await_ready() const noexcept { return state->IsCompleted(); }
-    bool await_suspend(std::coroutine_handle<> awaiting) {
-      return state->AddContinuation([awaiting] { awaiting.resume(); });
-    }
+    bool await_suspend(std::coroutine_handle<> awaiting) { return state->AddContinuation(awaiting); }
     T await_resume() const { return state->Result(); }
   };
   Awaiter operator co_await() const { return Awaiter{state_}; }

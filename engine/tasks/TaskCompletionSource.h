@@ -33,6 +33,10 @@ class TaskCompletionSource {
   // Ends the task as faulted; throws std::invalid_argument for a null exception.
   bool TrySetException(std::exception_ptr exception) const { return state_->TrySetException(std::move(exception)); }
 
+  // For what drives the completion and ends without it (a player loop at its end): the coroutines
+  // awaiting the task are destroyed without resuming, and the task stays pending.
+  void Abandon() const { state_->Abandon(); }
+
   ::engine::Task<T> Task() const { return ::engine::Task<T>(state_); }
 
  private:

@@ -44,6 +44,21 @@ Task<void> RecordAfter(Task<void> wait, std::string what, Events* events) {
   events->push_back(InFrame(what));
 }
 
+// Records when the coroutine frame that holds it goes.
+struct Farewell {
+  std::string what;
+  Events* events;
+  ~Farewell() { events->push_back(what + " destroyed"); }
+};
+
+Task<void> RecordAfterWithFarewell(Task<void> wait, std::string what, Events* events) {
+  const Farewell farewell{what, events};
+  co_await wait;
+  events->push_back(what + " resumed");
+}
+
+Task<void> Forward(Task<void> wait) { co_await wait; }
+
 Task<void> FailAfter(Task<void> wait) {
   co_await wait;
   throw std::runtime_error("resumed and failed");
@@ -107,6 +122,22 @@ TEST_F(FrameAwaiterTest, AFailureInAResumedContinuationIsLoggedAndTheFrameGoesOn
   RunFrames(1);
   EXPECT_EQ(log->Texts(), (Events{"runtime_error: resumed and failed", "runtime_error: continuation failed"}));
   EXPECT_EQ(events, (Events{"Update 1", "resumed 1", "LateUpdate 1"}));
+}
+
+TEST_F(FrameAwaiterTest, CoroutinesStillWaitingWhenTheLoopEndsAreDestroyedWithoutResuming) {
+  RecordAfterWithFarewell(NextFrame(), "next frame", &events).Forget();
+  RecordAfterWithFarewell(EndOfFrame(), "end of frame", &events).Forget();
+  const Task<void> delayed = RecordAfterWithFarewell(Delay(10), "delay", &events);
+  RecordAfterWithFarewell(delayed, "awaiting the delay", &events).Forget();
+  Task<void> chain = Delay(10);
+  for (int i = 0; i < 100'000; ++i) chain = Forward(chain);
+
+  loop.reset();
+  EXPECT_EQ(events, (Events{"next frame destroyed", "delay destroyed", "awaiting the delay destroyed",
+                            "end of frame destroyed"}));
+  EXPECT_FALSE(delayed.IsCompleted());
+  EXPECT_FALSE(chain.IsCompleted());
+  EXPECT_TRUE(log->Entries().empty());
 }
 
 TEST_F(FrameAwaiterTest, WaitsAreRefusedOffTheMainThread) {

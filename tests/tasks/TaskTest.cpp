@@ -29,6 +29,13 @@ Task<void> AwaitThenFail(Task<void> input, std::exception_ptr failure) {
   if (failure) std::rethrow_exception(failure);
 }
 
+Task<int> Increment(Task<int> input) { co_return co_await input + 1; }
+
+Task<void> RecordAfter(Task<void> input, Steps* steps, std::string step) {
+  co_await input;
+  steps->push_back(std::move(step));
+}
+
 Task<void> CountResumption(Task<void> input, std::atomic<int>* resumed) {
   co_await input;
   ++*resumed;
@@ -113,6 +120,30 @@ TEST_F(TaskTest, OnlyTheFirstCompletionOfACompletionSourceCounts) {
   const TaskCompletionSource<void> fresh;
   EXPECT_THROW(fresh.TrySetException(nullptr), std::invalid_argument);
   EXPECT_FALSE(fresh.Task().IsCompleted());
+}
+
+TEST_F(TaskTest, AHundredThousandDeepChainOfAwaitsCompletesWithoutGrowingTheStack) {
+  constexpr int depth = 100'000;
+  const TaskCompletionSource<int> source;
+  Task<int> chain = source.Task();
+  for (int i = 0; i < depth; ++i) chain = Increment(chain);
+  source.TrySetResult(0);
+  ASSERT_TRUE(chain.IsCompleted());
+  EXPECT_EQ(chain.Result(), depth);
+}
+
+TEST_F(TaskTest, AwaitersAndCallbacksOfOneTaskRunInTheOrderTheyCameIn) {
+  for (const bool fromCoroutine : {false, true}) {
+    SCOPED_TRACE(fromCoroutine ? "completed by its coroutine" : "completed by its source");
+    const TaskCompletionSource<void> source;
+    const Task<void> awaited = fromCoroutine ? AwaitThenFail(source.Task(), nullptr) : source.Task();
+    Steps steps;
+    const Task<void> first = RecordAfter(awaited, &steps, "first awaiter");
+    awaited.state()->OnCompleted([&steps] { steps.push_back("callback"); });
+    const Task<void> second = RecordAfter(awaited, &steps, "second awaiter");
+    source.TrySetResult();
+    EXPECT_EQ(steps, (Steps{"first awaiter", "callback", "second awaiter"}));
+  }
 }
 
 TEST_F(TaskTest, CompletionOnAnotherThreadResumesTheAwaiterThere) {
