@@ -6,12 +6,19 @@
 
 namespace engine {
 
+JavaArgument::JavaArgument(const char* text)
+    : type_(text ? JavaType::String : JavaType::Null), text_(text ? std::string_view(text) : std::string_view()) {
+  value_.l = nullptr;
+}
+
 JavaArgument::JavaArgument(const JavaObject& object) : type_(object ? JavaType::Object : JavaType::Null) {
   value_.l = object.Get();
 }
 
 JavaArgument::JavaArgument(const std::shared_ptr<JavaProxy>& proxy)
-    : type_(proxy ? JavaType::Object : JavaType::Null), proxy_(proxy) {}
+    : type_(proxy ? JavaType::Object : JavaType::Null), proxy_(proxy) {
+  value_.l = nullptr;
+}
 
 jvalue JavaArgument::ToJava(JNIEnv* env) {
   if (type_ == JavaType::String && !local_) {

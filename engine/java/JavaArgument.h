@@ -26,8 +26,7 @@ class JavaArgument {
   JavaArgument(float value) : type_(JavaType::Float) { value_.f = value; }
   JavaArgument(double value) : type_(JavaType::Double) { value_.d = value; }
   // A null pointer is a null string.
-  JavaArgument(const char* text)
-      : type_(text ? JavaType::String : JavaType::Null), text_(text ? std::string_view(text) : std::string_view()) {}
+  JavaArgument(const char* text);
   JavaArgument(const std::string& text) : JavaArgument(std::string_view(text)) {}
   JavaArgument(std::string_view text) : type_(JavaType::String), text_(text) {}
   JavaArgument(std::nullptr_t) : type_(JavaType::Null) { value_.l = nullptr; }
@@ -46,7 +45,10 @@ class JavaArgument {
 
  private:
   JavaType type_;
-  jvalue value_{};
+  // All of it zeroed: `{}` alone zeroes only the union's first member, a one-byte jboolean, and
+  // the rest would reach Java as garbage in an object argument.
+  jvalue value_{.j = 0};
+  static_assert(sizeof(jlong) == sizeof(jvalue));
   std::string_view text_;
   std::shared_ptr<JavaProxy> proxy_;
   LocalRef<> local_;

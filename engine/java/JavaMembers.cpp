@@ -40,8 +40,10 @@ struct State {
   std::unordered_multimap<jint, std::unique_ptr<ClassEntry>> classes;
 };
 
+// Never destroyed: Java threads calling into the bridge (the service library's callbacks, the
+// finalizer) may still run while the process exits and its statics go.
 State& Shared() {
-  static State state;
+  static State& state = *new State;
   return state;
 }
 

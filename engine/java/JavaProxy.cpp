@@ -1,6 +1,8 @@
 #include "engine/java/JavaProxy.h"
 
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/core/Debug.h"
 #include "engine/java/JavaException.h"
@@ -23,7 +25,40 @@ HandlerClass& Handler() {
   return handler;
 }
 
-using Handle = std::shared_ptr<JavaProxy>;
+// The proxies that Java objects stand for, by the handle their Java handler carries; an entry
+// goes when Java collects that handler. Never destroyed: Java threads may still call a proxy
+// while the process exits, and what Java holds at exit stays owned here rather than lost.
+class LiveProxies {
+ public:
+  jlong Add(std::shared_ptr<JavaProxy> proxy) {
+    std::lock_guard lock(mutex_);
+    const jlong handle = next_++;
+    proxies_.emplace(handle, std::move(proxy));
+    return handle;
+  }
+  std::shared_ptr<JavaProxy> Find(jlong handle) {
+    std::lock_guard lock(mutex_);
+    const auto found = proxies_.find(handle);
+    if (found == proxies_.end()) throw std::logic_error("Java called a proxy that was released");
+    return found->second;
+  }
+  // Hands the proxy back, so that it is destroyed outside the lock: its destructor calls Java.
+  std::shared_ptr<JavaProxy> Remove(jlong handle) {
+    std::lock_guard lock(mutex_);
+    auto node = proxies_.extract(handle);
+    return node ? std::move(node.mapped()) : nullptr;
+  }
+
+ private:
+  std::mutex mutex_;
+  jlong next_ = 1;
+  std::unordered_map<jlong, std::shared_ptr<JavaProxy>> proxies_;
+};
+
+LiveProxies& Live() {
+  static LiveProxies& live = *new LiveProxies;
+  return live;
+}
 
 // Hands a C++ failure on to Java: a Java exception as itself, anything else as a
 // RuntimeException that carries its text.
@@ -47,8 +82,7 @@ void ThrowIntoJava(JNIEnv* env, std::exception_ptr failure) {
 
 void JNICALL Dispatch(JNIEnv* env, jclass, jlong handle, jint method, jobjectArray args) {
   try {
-    JavaProxy& proxy = **reinterpret_cast<Handle*>(handle);
-    JavaProxy::Method::Call(proxy, env, method, args);
+    JavaProxy::Method::Call(*Live().Find(handle), env, method, args);
   } catch (...) {
     ThrowIntoJava(env, std::current_exception());
   }
@@ -56,7 +90,7 @@ void JNICALL Dispatch(JNIEnv* env, jclass, jlong handle, jint method, jobjectArr
 
 void JNICALL Release(JNIEnv* env, jclass, jlong handle) {
   try {
-    delete reinterpret_cast<Handle*>(handle);
+    Live().Remove(handle);
   } catch (...) {
     ThrowIntoJava(env, std::current_exception());
   }
@@ -95,11 +129,10 @@ LocalRef<> JavaProxy::NewLocalInstance(JNIEnv* env) {
     JavaException::ThrowIfPending(env);
   }
   auto interfaceName = JavaString::FromUtf8(env, javaInterface_);
-  auto handle = std::make_unique<Handle>(shared_from_this());
-  LocalRef<> handler(env, env->NewObject(h.type, h.constructor, reinterpret_cast<jlong>(handle.get()),
-                                         interfaceName.Get(), names.Get()));
+  const jlong handle = Live().Add(shared_from_this());
+  LocalRef<> handler(env, env->NewObject(h.type, h.constructor, handle, interfaceName.Get(), names.Get()));
+  if (!handler) Live().Remove(handle);  // no handler was made to release it
   JavaException::ThrowIfPending(env);
-  handle.release();  // the handler owns it now and releases it when Java collects the proxy
   LocalRef<> proxy(env, env->CallStaticObjectMethod(h.type, h.newProxy, handler.Get()));
   JavaException::ThrowIfPending(env);
   instance_ = env->NewWeakGlobalRef(proxy.Get());
