@@ -20,9 +20,11 @@ class Buffer {
     bytes_.resize(at + sizeof(T));
     std::memcpy(bytes_.data() + at, &value, sizeof(T));  // FBX is little-endian, as is every target we build for
   }
+  // Not insert(): GCC 12 at -O3 takes inserting a short range for an overflow (-Wstringop-overflow).
   void PutBytes(const void* data, std::size_t size) {
-    const auto* begin = static_cast<const char*>(data);
-    bytes_.insert(bytes_.end(), begin, begin + size);
+    const auto at = bytes_.size();
+    bytes_.resize(at + size);
+    std::memcpy(bytes_.data() + at, data, size);
   }
   void PutZeros(std::size_t count) { bytes_.insert(bytes_.end(), count, '\0'); }
   template <class T>

@@ -4,6 +4,12 @@ function(mv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(MV_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12's optimiser takes the plain "text" + std::string for a copy between overlapping
+    # buffers inside libstdc++ (-Wrestrict), wherever it inlines deep enough, as in Release. It
+    # stays a warning there: as an error it would fail sound code all over.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    endif()
   endif()
 endfunction()
 
@@ -17,13 +23,19 @@ function(mv_room target)
   mv_warnings(${target})
 endfunction()
 
-# mv_test(<target> SOURCES <files...> [DEPS <targets...>])
+# mv_test(<target> [JVM] SOURCES <files...> [DEPS <targets...>])
+# JVM marks a suite that starts a Java VM, in its own process or in the viewer it runs: its tests
+# carry the label "jvm", which the ThreadSanitizer build leaves out (see scripts/sanitize.sh).
 function(mv_test target)
-  cmake_parse_arguments(SUITE "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(SUITE "JVM" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${SUITE_SOURCES})
   target_link_libraries(${target} PRIVATE ${SUITE_DEPS} test_support GTest::gmock GTest::gtest_main)
   mv_warnings(${target})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  set(labels "")
+  if(SUITE_JVM)
+    set(labels jvm)
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${labels}")
 endfunction()
 
 # mv_bench(<target> SOURCES <files...> [DEPS <targets...>])

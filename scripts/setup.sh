@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the viewer needs, then configures and builds it into build/.
+# Installs the Debian packages the viewer needs (the sanitizer builds' clang among them), then
+# configures and builds it into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,11 +9,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libfmt-dev libassimp-dev libstb-dev libcurl4-openssl-dev libicu-dev
   default-jdk-headless
+  clang libclang-rt-14-dev llvm  # llvm: llvm-symbolizer, for sanitizer reports named by function
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 $sudo apt-get update -q
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${packages[@]}"
 
-cmake -S . -B build -G Ninja
+# The developer preset: warnings are errors (a plain cmake configure leaves them warnings).
+cmake --preset dev
 cmake --build build -j"$(nproc)"
