@@ -1,11 +1,17 @@
 #include "host/CommandLine.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/ArgumentException.h"
 #include "scenes/BuildList.h"
@@ -37,6 +43,22 @@ std::optional<int> SceneIndex(std::string_view nameOrIndex) {
     if (scenes[index].name == nameOrIndex) return index;
   }
   return std::nullopt;
+}
+
+// Why the report could not be written at the end of the run, found out before the run starts:
+// a file already there must be writable, else its folder must take new files.
+std::optional<std::string> ReportProblem(const std::string& path) {
+  const auto reason = [](int error) { return std::generic_category().message(error); };
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return reason(EISDIR);
+    return ::access(path.c_str(), W_OK) == 0 ? std::nullopt : std::optional(reason(errno));
+  }
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const char* folderName = folder.empty() ? "." : folder.c_str();
+  if (::stat(folderName, &status) != 0) return reason(errno);
+  if (!S_ISDIR(status.st_mode)) return reason(ENOTDIR);
+  return ::access(folderName, W_OK | X_OK) == 0 ? std::nullopt : std::optional(reason(errno));
 }
 
 std::string SceneNames() {
@@ -71,8 +93,11 @@ const std::vector<Option>& Options() {
        }},
       {"--fps", "F", "frames per second (default 60; 0 runs frames back to back)",
        [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
+         // Below one frame a second the player would look hung; nan and inf are no rate at all.
          auto fps = ParseNumber<double>(value);
-         if (!fps || *fps < 0) return "--fps needs a number of frames per second, not '" + std::string(value) + "'";
+         if (!fps || !(*fps == 0 || (std::isfinite(*fps) && *fps >= 1))) {
+           return "--fps needs 0 or a number of frames per second of at least 1, not '" + std::string(value) + "'";
+         }
          o.framesPerSecond = *fps;
          return std::nullopt;
        }},
@@ -128,7 +153,9 @@ const std::vector<Option>& Options() {
        }},
       {"--report", "FILE", "write a JSON summary of the final state to FILE at the end of the run",
        [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         o.reportFile = value;
+         const std::string file(value);
+         if (auto problem = ReportProblem(file)) return "--report: cannot write " + file + ": " + *problem;
+         o.reportFile = file;
          return std::nullopt;
        }},
       {"--answer", "yes|no", "press Yes or No of the open dialog on the next frame",

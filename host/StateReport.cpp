@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "app/CustomController/CustomController.h"
 #include "app/CustomController/FileListItem.h"
@@ -119,7 +121,7 @@ std::optional<std::string> StateReport::Write(const std::string& path, std::opti
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << ToJson(lastProgress);
   file.close();
-  if (!file) return "cannot write the report " + path;
+  if (!file) return "cannot write the report " + path + ": " + std::generic_category().message(errno);
   return std::nullopt;
 }
 

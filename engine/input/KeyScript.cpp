@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "engine/core/ArgumentException.h"
@@ -13,12 +14,17 @@ namespace {
   throw ArgumentException("key script entry '" + std::string(entry) + "': " + why);
 }
 
+// A script drives one run; a time past a day is a slip of the keyboard, not a plan.
+constexpr double kLatestTime = 24 * 60 * 60;
+
 double ParseTime(std::string_view entry, std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value >= 0)) {
-    Refuse(entry, "'" + std::string(text) + "' is not a time in seconds");
+  const std::string quoted = "'" + std::string(text) + "'";
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || std::isnan(value)) {
+    Refuse(entry, quoted + " is not a time in seconds");
   }
+  if (!(value >= 0 && value <= kLatestTime)) Refuse(entry, quoted + " is not a time from 0 to 86400 seconds (a day)");
   return value;
 }
 
@@ -41,7 +47,8 @@ KeyScript KeyScript::Parse(std::string_view text) {
     const std::size_t at = entry.find('@');
     if (at == std::string_view::npos) Refuse(entry, "expected KEY@TIME or KEY@PRESS-RELEASE");
     const std::string_view times = entry.substr(at + 1);
-    const std::size_t dash = times.find('-');
+    // From the second character on: a leading minus is the sign of a (refused) negative time.
+    const std::size_t dash = times.find('-', 1);
     Press press{ParseKey(entry, entry.substr(0, at)), ParseTime(entry, times.substr(0, dash)), std::nullopt};
     if (dash != std::string_view::npos) {
       press.releaseTime = ParseTime(entry, times.substr(dash + 1));

@@ -1,15 +1,19 @@
 #include "engine/io/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -29,18 +33,51 @@ constexpr std::size_t chunkSize = std::size_t{1} << 20;
 
 std::string SystemError(int error) { return std::generic_category().message(error); }
 
-// A name beside the destination that no other write of this process or another one picks.
+std::string FolderOf(const std::string& path) {
+  const std::string folder = Path::GetDirectoryName(path);
+  return folder.empty() ? "." : folder;
+}
+
+std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// A name beside the destination that no other write of this process or another one picks:
+// ".NAME.PID.N.tmp".
 std::string TemporaryPath(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  const std::string folder = Path::GetDirectoryName(path);
-  const std::string name = std::filesystem::path(path).filename().string();
-  return Path::Combine(folder.empty() ? "." : folder, "." + name + "." + std::to_string(::getpid()) + "." +
-                                                          std::to_string(counter.fetch_add(1)) + ".tmp");
+  return Path::Combine(FolderOf(path), "." + FileNameOf(path) + "." + std::to_string(::getpid()) + "." +
+                                           std::to_string(counter.fetch_add(1)) + ".tmp");
+}
+
+// The writer of a temporary name of this path, or none for any other name.
+std::optional<pid_t> WriterOf(std::string_view temporary, const std::string& path) {
+  const std::string prefix = "." + FileNameOf(path) + ".";
+  if (!temporary.starts_with(prefix) || !temporary.ends_with(".tmp")) return std::nullopt;
+  const std::string_view middle = temporary.substr(prefix.size(), temporary.size() - prefix.size() - 4);
+  pid_t writer = 0;
+  unsigned number = 0;
+  const char* end = middle.data() + middle.size();
+  const auto [dot, pidError] = std::from_chars(middle.data(), end, writer);
+  if (pidError != std::errc() || dot == end || *dot != '.') return std::nullopt;
+  const auto [last, numberError] = std::from_chars(dot + 1, end, number);
+  if (numberError != std::errc() || last != end) return std::nullopt;
+  return writer;
+}
+
+// Removes what writes of this path that were killed left behind. A temporary of a process that
+// still runs, this one included, may be a write in flight and stays. Best effort: a temporary
+// that cannot be removed is no reason to fail this write.
+void RemoveStaleTemporaries(const std::string& path) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+    const auto writer = WriterOf(entry.path().filename().string(), path);
+    if (writer && *writer != ::getpid() && ::kill(*writer, 0) != 0 && errno == ESRCH) ::unlink(entry.path().c_str());
+  }
 }
 
 // Writes the whole file under a temporary name and renames it into place; throws IOException or
 // OperationCanceledException, and leaves no temporary file behind when it throws.
 void WriteAtomically(const std::string& path, const std::vector<char>& bytes, const CancellationToken& token) {
+  RemoveStaleTemporaries(path);
   const std::string temporary = TemporaryPath(path);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) throw IOException("Could not write the file " + path + ": " + SystemError(errno));

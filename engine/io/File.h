@@ -20,8 +20,9 @@ class File {
   // the task completes on the main thread. The bytes go to a temporary file in the same folder
   // that is renamed into place only when all of them are written, so the path never holds a
   // partial file: a failed or cancelled write leaves the path as it was and removes its
-  // temporary file. Fails with IOException, or ends as cancelled when the token is cancelled
-  // before the rename. Call it on the main thread of a player loop.
+  // temporary file. Temporaries of this path that a killed write left are removed first. Fails
+  // with IOException, or ends as cancelled when the token is cancelled before the rename. Call it
+  // on the main thread of a player loop.
   static Task<void> WriteAllBytesAsync(const std::string& path, std::span<const char> bytes,
                                        CancellationToken token = CancellationToken::None);
 };

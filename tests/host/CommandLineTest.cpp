@@ -22,7 +22,8 @@ std::variant<PlayerOptions, CommandLineError> Parse(std::vector<const char*> arg
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  const auto parsed = Parse({"--headless", "--data", "d", "--assets", "a", "--frames", "12", "--fps", "30"});
+  const auto parsed = Parse({"--headless", "--data", "d", "--assets", "a", "--frames", "12", "--fps", "30", "--report",
+                             "report.json"});
   ASSERT_TRUE(std::holds_alternative<PlayerOptions>(parsed));
   const auto& options = std::get<PlayerOptions>(parsed);
   EXPECT_TRUE(options.headless);
@@ -30,6 +31,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(options.assetsFolder, "a");
   EXPECT_EQ(options.frameLimit, 12);
   EXPECT_EQ(options.framesPerSecond, 30);
+  EXPECT_EQ(options.reportFile, "report.json");
+  EXPECT_EQ(std::get<PlayerOptions>(Parse({"--fps", "0"})).framesPerSecond, 0);
+  EXPECT_EQ(std::get<PlayerOptions>(Parse({"--fps", "1"})).framesPerSecond, 1);
 }
 
 TEST(CommandLineTest, StartsInASceneByNameOrIndexAndReadsAKeyScript) {
@@ -64,7 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"MissingValue", {"--data"}, "--data needs a value"},
                       RefusedCase{"NegativeFrames", {"--frames", "-1"}, "--frames needs a whole number of frames, not '-1'"},
                       RefusedCase{"TextFrames", {"--frames", "ten"}, "--frames needs a whole number of frames, not 'ten'"},
-                      RefusedCase{"BadRate", {"--fps", "fast"}, "--fps needs a number of frames per second, not 'fast'"},
+                      RefusedCase{"BadRate", {"--fps", "fast"},
+                                  "--fps needs 0 or a number of frames per second of at least 1, not 'fast'"},
+                      RefusedCase{"RateNotANumber", {"--fps", "nan"},
+                                  "--fps needs 0 or a number of frames per second of at least 1, not 'nan'"},
+                      RefusedCase{"InfiniteRate", {"--fps", "inf"},
+                                  "--fps needs 0 or a number of frames per second of at least 1, not 'inf'"},
+                      RefusedCase{"RateBelowOne", {"--fps", "1e-9"},
+                                  "--fps needs 0 or a number of frames per second of at least 1, not '1e-9'"},
+                      RefusedCase{"ReportInAMissingFolder", {"--report", "/nonexistent/report.json"},
+                                  "--report: cannot write /nonexistent/report.json: No such file or directory"},
+                      RefusedCase{"ReportOnAFolder", {"--report", "/"}, "--report: cannot write /: Is a directory"},
+                      RefusedCase{"ReportBelowAFile", {"--report", "/dev/null/report.json"},
+                                  "--report: cannot write /dev/null/report.json: Not a directory"},
+                      RefusedCase{"InfiniteKeyTime", {"--keys", "left@inf"},
+                                  "--keys: key script entry 'left@inf': 'inf' is not a time from 0 to 86400 seconds (a day)"},
                       RefusedCase{"UnknownScene", {"--scene", "Nope"},
                                   "--scene needs a scene of the build list (ModelViewer, DualView), not 'Nope'"},
                       RefusedCase{"SceneBeyondTheList", {"--scene", "2"},
@@ -107,6 +125,24 @@ TEST_F(PlayerRunTest, RefusesADataFolderItCannotRead) {
   EXPECT_EQ(RunViewer("--headless --fps 0 --frames 1 --data " + data.string(), asUser), 2);
   EXPECT_EQ(ErrorOutput(), "model-viewer: cannot read the data folder " + data.string() + ": Permission denied\n");
   fs::permissions(data, fs::perms::owner_all);  // so that the fixture can remove it
+}
+
+TEST_F(PlayerRunTest, RefusesAReportItCannotWriteBeforeAnyFrame) {
+  const fs::path locked = folder / "locked";
+  fs::create_directories(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(folder, fs::perms::all);  // the unprivileged run must reach the locked folder
+  // Root writes into every folder: run the viewer as an unprivileged user then.
+  const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const fs::path report = locked / "report.json";
+  EXPECT_EQ(RunViewer("--headless --fps 0 --frames 1 --data " + (folder / "data").string() + " --report " +
+                          report.string(),
+                      asUser),
+            2);
+  EXPECT_TRUE(ErrorOutput().starts_with("model-viewer: --report: cannot write " + report.string() +
+                                        ": Permission denied\n"));
+  EXPECT_FALSE(fs::exists(folder / "data"));  // refused before the run began
+  fs::permissions(locked, fs::perms::owner_all);  // so that the fixture can remove it
 }
 
 TEST_F(PlayerRunTest, UnknownOptionsPrintTheUsageAndExitWith2) {

@@ -15,14 +15,15 @@ namespace engine {
 namespace {
 
 TEST(KeyScriptTest, ReadsTapsAndHoldsInScriptOrder) {
-  const auto script = KeyScript::Parse("down@0.1-0.25,left@0.5,right@2,down@0.3");
-  ASSERT_EQ(script.presses().size(), 4u);
+  const auto script = KeyScript::Parse("down@0.1-0.25,left@0.5,right@2,down@0.3,right@3-86400");
+  ASSERT_EQ(script.presses().size(), 5u);
   EXPECT_EQ(script.presses()[0].key, Key::DownArrow);
   EXPECT_DOUBLE_EQ(script.presses()[0].pressTime, 0.1);
   EXPECT_DOUBLE_EQ(*script.presses()[0].releaseTime, 0.25);
   EXPECT_EQ(script.presses()[1].key, Key::LeftArrow);
   EXPECT_FALSE(script.presses()[1].releaseTime);
   EXPECT_EQ(script.presses()[2].key, Key::RightArrow);
+  EXPECT_DOUBLE_EQ(*script.presses()[4].releaseTime, 86400);  // a day is the latest time
 }
 
 struct BadScript {
@@ -51,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"TrailingComma", "left@1,", "key script entry '': expected KEY@TIME or KEY@PRESS-RELEASE"},
         BadScript{"UnknownKey", "up@1", "key script entry 'up@1': unknown key 'up' (left, right or down)"},
         BadScript{"NoTime", "left@", "key script entry 'left@': '' is not a time in seconds"},
-        BadScript{"NegativeTime", "left@-1", "key script entry 'left@-1': '' is not a time in seconds"},
+        BadScript{"NegativeTime", "left@-1",
+                  "key script entry 'left@-1': '-1' is not a time from 0 to 86400 seconds (a day)"},
+        BadScript{"NegativeRelease", "down@1--2",
+                  "key script entry 'down@1--2': '-2' is not a time from 0 to 86400 seconds (a day)"},
+        BadScript{"Infinite", "left@inf", "key script entry 'left@inf': 'inf' is not a time from 0 to 86400 seconds (a day)"},
+        BadScript{"BeyondADay", "down@1-86401",
+                  "key script entry 'down@1-86401': '86401' is not a time from 0 to 86400 seconds (a day)"},
+        BadScript{"NotANumber", "left@nan", "key script entry 'left@nan': 'nan' is not a time in seconds"},
         BadScript{"Garbage", "left@1s", "key script entry 'left@1s': '1s' is not a time in seconds"},
         BadScript{"BackwardHold", "down@0.5-0.2",
                   "key script entry 'down@0.5-0.2': the release must come after the press"},

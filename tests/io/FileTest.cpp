@@ -99,6 +99,21 @@ TEST_F(FileTest, WriteCreatesOrReplacesTheWholeFileAndLeavesNothingElse) {
   EXPECT_THAT(Names(), ElementsAre("MTB Full Suspension.mtl"));
 }
 
+TEST_F(FileTest, WriteRemovesWhatAKilledWriteOfThatFileLeftAndNothingElse) {
+  // No process has the number pid_max: the one that left this temporary is gone.
+  std::ifstream pidMax("/proc/sys/kernel/pid_max");
+  long gone = 0;
+  pidMax >> gone;
+  const std::string stale = ".a.png." + std::to_string(gone) + ".0.tmp";
+  const std::string inFlight = ".a.png.1.0.tmp";  // process 1 runs as long as the machine does
+  const std::string otherFile = ".b.png." + std::to_string(gone) + ".0.tmp";
+  const std::string notTemporary = ".a.png." + std::to_string(gone) + ".tmp";
+  for (const auto& name : {stale, inFlight, otherFile, notTemporary}) std::ofstream(PathOf(name)) << "partial";
+
+  Finish(File::WriteAllBytesAsync(PathOf("a.png"), std::string("png")));
+  EXPECT_THAT(Names(), ElementsAre(inFlight, notTemporary, otherFile, "a.png"));
+}
+
 TEST_F(FileTest, WriteCompletesOnTheMainThreadAtTheQueueStage) {
   const Task<void> write = File::WriteAllBytesAsync(PathOf("a.png"), std::string("png"));
   EXPECT_FALSE(write.IsCompleted()) << "the worker's completion waits for a frame";
