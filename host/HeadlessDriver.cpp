@@ -11,6 +11,7 @@
 #include "engine/io/ScriptedFilePicker.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "host/ScrollGesture.h"
 #include "scenes/ControllerScreen.h"
 
 namespace host {
@@ -82,8 +83,15 @@ bool HeadlessDriver::ListRows() const {
 bool HeadlessDriver::TapRow(const std::string& fileName) const {
   for (const app::FileListItem* row : engine::FindObjectsOfType<app::FileListItem>()) {
     if (row->fileInfo().filename() != fileName) continue;
+    auto* events = engine::FindObjectOfType<engine::EventSystem>();
+    const auto* rect = row->GetComponent<engine::RectTransform>();
+    if (events == nullptr || rect == nullptr) return Fail("the row " + fileName + " cannot be tapped");
+    ScrollGesture::BringIntoView(*events, *rect);
     const auto center = CenterOf(row->gameObject());
-    return center ? Tap(*center) : Fail("the row " + fileName + " has no rectangle to tap");
+    // A tap lands on whatever is on top: a row out of sight or under a dialog is not pressed.
+    engine::GameObject* hit = events->Raycast(*center);
+    if (hit == nullptr || !hit->transform().IsChildOf(row->transform())) return Fail("the row " + fileName + " cannot be reached");
+    return Tap(*center);
   }
   return Fail("no row is named " + fileName);
 }
