@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libfmt-dev libassimp-dev libstb-dev libcurl4-openssl-dev libicu-dev
   default-jdk-headless
+  libsdl2-dev libimgui-dev libgl-dev libgl1-mesa-dri libfontconfig-dev fonts-ipafont-gothic
+  xvfb xauth
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
