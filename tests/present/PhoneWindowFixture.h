@@ -39,11 +39,11 @@ class PhoneWindowFixture : public EngineTest {
     RunFrames(2);
   }
 
-  void PushMouseButton(Vector2 pixel, bool down) {
+  void PushMouseButton(Vector2 pixel, bool down, std::uint8_t button = SDL_BUTTON_LEFT) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.windowID = phone().window().id();
-    event.button.button = SDL_BUTTON_LEFT;
+    event.button.button = button;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = static_cast<int>(pixel.x);
     event.button.y = static_cast<int>(pixel.y);
