@@ -24,6 +24,8 @@
 #include "engine/input/KeyScriptPlayer.h"
 #include "engine/input/RuntimeInitializer.h"
 #include "engine/java/Jvm.h"
+#include "engine/io/FilePicker.h"
+#include "engine/present/InteractiveFilePicker.h"
 #include "engine/present/PresentException.h"
 #include "engine/present/Presenter.h"
 #include "engine/xr/XRGeneralSettings.h"
@@ -149,6 +151,8 @@ int Player::Run() {
     } catch (const engine::PresentException& error) {
       return Refuse(std::string(error.what()) + "; run with --headless to play without windows");
     }
+    // A person at the window picks files there; --pick still answers from the command line.
+    engine::FilePicker::Install(std::make_shared<engine::InteractiveFilePicker>());
   }
   if (auto error = PrepareDataFolder(options_.dataFolder)) return Refuse(*error);
   engine::Application::SetPersistentDataPath(CanonicalFolder(options_.dataFolder));
@@ -196,6 +200,7 @@ int Player::Run() {
       if (auto error = presenter->phone().Capture().WritePng(*options_.phoneScreenshot)) status = Refuse(*error);
     }
   }
+  engine::FilePicker::Install(nullptr);
   engine::Debug::RemoveSink(console);
   engine::Debug::RemoveSink(watcher);
   return status;
