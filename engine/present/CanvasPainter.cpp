@@ -4,6 +4,9 @@
 #include <cfloat>
 #include <cmath>
 #include <string_view>
+#include <typeinfo>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -25,6 +28,13 @@ namespace {
 ImU32 ToImColor(const Color& color) { return ImGui::ColorConvertFloat4ToU32(ImVec4(color.r, color.g, color.b, color.a)); }
 
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The components the painter draws or clips with; all final, none of them selectable.
+bool IsPaintedKind(const Component& component) {
+  const std::type_info& type = typeid(component);
+  return type == typeid(RectTransform) || type == typeid(Transform) || type == typeid(Image) || type == typeid(Text) ||
+         type == typeid(RectMask2D);
+}
 
 template <class Visit>
 void ForEachRoot(Visit visit) {
@@ -83,7 +93,10 @@ void CanvasPainter::Paint(ImDrawList& list, const Letterbox& box) {
   tints_.clear();
   for (const CanvasEntry& canvas : canvases_) CollectTints(*canvas.root);
   std::sort(tints_.begin(), tints_.end(), [](const Tint& a, const Tint& b) { return a.graphic < b.graphic; });
-  for (const CanvasEntry& canvas : canvases_) PaintObject(*canvas.root);
+  for (const CanvasEntry& canvas : canvases_) {
+    const Transform* parent = canvas.root->transform().parent();
+    PaintObject(*canvas.root, parent != nullptr ? parent->localToWorldMatrix() : Matrix4x4(1));
+  }
 }
 
 void CanvasPainter::CollectCanvases(GameObject& object) {
@@ -101,8 +114,10 @@ void CanvasPainter::CollectCanvases(GameObject& object) {
 void CanvasPainter::CollectTints(GameObject& object) {
   if (!object.activeSelf()) return;
   for (const auto& component : object.components()) {
+    // The painted kinds are final and never selectable; skipping them spares most of the casts.
+    if (IsPaintedKind(*component)) continue;
     const auto* selectable = dynamic_cast<const Selectable*>(component.get());
-    if (selectable == nullptr || !selectable->isActiveAndEnabled()) continue;
+    if (selectable == nullptr || !selectable->enabled()) continue;
     if (const Graphic* target = selectable->targetGraphic.TryGet()) tints_.push_back({target, selectable->fadedTintColor()});
   }
   ForEachChild(object, [this](GameObject& child) { CollectTints(child); });
@@ -114,33 +129,45 @@ Color CanvasPainter::TintOf(const Graphic& graphic) const {
   return found != tints_.end() && found->graphic == &graphic ? found->color : Color{1, 1, 1, 1};
 }
 
-void CanvasPainter::PaintObject(GameObject& object) {
+void CanvasPainter::PaintObject(GameObject& object, const Matrix4x4& parentToWorld) {
   if (!object.activeSelf()) return;
-  const auto* rect = object.GetComponent<RectTransform>();
-  const RectMask2D* mask = nullptr;
+  const Transform& transform = object.transform();
+  const Matrix4x4 toWorld =
+      parentToWorld * glm::scale(glm::translate(Matrix4x4(1), transform.localPosition()) * glm::mat4_cast(transform.localRotation()),
+                                 transform.localScale());
+  const RectTransform* rect = nullptr;
   for (const auto& component : object.components()) {
-    if (rect == nullptr) break;
-    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic != nullptr && graphic->enabled()) {
-      PaintGraphic(*graphic, *rect);
-    } else if (const auto* clip = dynamic_cast<const RectMask2D*>(component.get()); clip != nullptr && clip->enabled()) {
-      mask = clip;
+    if (typeid(*component) == typeid(RectTransform)) rect = static_cast<const RectTransform*>(component.get());
+  }
+  bool masked = false;
+  if (rect != nullptr) {
+    const Quad quad = ToWindow(*rect, toWorld);
+    const float worldScaleY = glm::length(Vector3(toWorld[1]));
+    for (const auto& component : object.components()) {
+      const std::type_info& type = typeid(*component);
+      if (type == typeid(Image) || type == typeid(Text)) {
+        const auto& graphic = static_cast<const Graphic&>(*component);
+        if (graphic.enabled()) PaintGraphic(graphic, quad, worldScaleY);
+      } else if (type == typeid(RectMask2D)) {
+        masked = masked || static_cast<const RectMask2D&>(*component).enabled();
+      }
     }
+    if (masked) list_->PushClipRect(quad.min, quad.max, true);
   }
-  if (mask != nullptr) {
-    const Quad area = ToWindow(*rect);
-    list_->PushClipRect(area.min, area.max, true);
-  }
-  ForEachChild(object, [this](GameObject& child) { PaintObject(child); });
-  if (mask != nullptr) list_->PopClipRect();
+  ForEachChild(object, [&](GameObject& child) { PaintObject(child, toWorld); });
+  if (masked) list_->PopClipRect();
 }
 
-void CanvasPainter::PaintGraphic(const Graphic& graphic, const RectTransform& rect) {
-  const Quad quad = ToWindow(rect);
-  const ImU32 color = ToImColor(Multiply(graphic.color, TintOf(graphic)));
-  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-    if (!Culled(quad)) PaintImage(*image, quad, color);
-  } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-    PaintText(*text, rect, quad, color);
+void CanvasPainter::PaintGraphic(const Graphic& graphic, const Quad& quad, float worldScaleY) {
+  if (typeid(graphic) == typeid(Text)) {
+    const auto& text = static_cast<const Text&>(graphic);
+    const float pixelSize = text.fontSize * box_->scale() * worldScaleY;
+    // Every text is noted, shown or not, so that a row scrolled into view finds its glyphs baked.
+    if (!text.text.empty()) fonts_.Want(text.text, pixelSize);
+    if (text.text.empty() || pixelSize < 1 || Culled(quad)) return;
+    PaintText(text, quad, pixelSize, ToImColor(Multiply(graphic.color, TintOf(graphic))));
+  } else if (!Culled(quad)) {
+    PaintImage(static_cast<const Image&>(graphic), quad, ToImColor(Multiply(graphic.color, TintOf(graphic))));
   }
 }
 
@@ -154,12 +181,7 @@ void CanvasPainter::PaintImage(const Image& image, const Quad& quad, ImU32 color
   }
 }
 
-void CanvasPainter::PaintText(const Text& text, const RectTransform& rect, const Quad& quad, ImU32 color) {
-  if (text.text.empty()) return;
-  const float pixelSize = text.fontSize * box_->scale() * std::abs(rect.transform().lossyScale().y);
-  // Every text is noted, shown or not, so that a row scrolled into view finds its glyphs baked.
-  fonts_.Want(text.text, pixelSize);
-  if (pixelSize < 1 || Culled(quad)) return;
+void CanvasPainter::PaintText(const Text& text, const Quad& quad, float pixelSize, ImU32 color) {
   const ImFont& font = fonts_.font();
   const float scale = pixelSize / font.FontSize;
   const float wrapWidth = std::max(1.0f, quad.max.x - quad.min.x);
@@ -177,7 +199,7 @@ void CanvasPainter::PaintText(const Text& text, const RectTransform& rect, const
   });
 }
 
-CanvasPainter::Quad CanvasPainter::ToWindow(const RectTransform& rect) const {
+CanvasPainter::Quad CanvasPainter::ToWindow(const RectTransform& rect, const Matrix4x4& toWorld) const {
   const Rect local = rect.rect();
   const Vector2 corners[4] = {{local.x, local.y + local.height},
                               {local.x + local.width, local.y + local.height},
@@ -187,8 +209,8 @@ CanvasPainter::Quad CanvasPainter::ToWindow(const RectTransform& rect) const {
   quad.min = ImVec2(FLT_MAX, FLT_MAX);
   quad.max = ImVec2(-FLT_MAX, -FLT_MAX);
   for (int i = 0; i < 4; ++i) {
-    const Vector2 screen = rect.LocalPointToScreenPoint(corners[i]);
-    const Vector2 pixel = box_->ToWindow(screen);
+    const Vector4 world = toWorld * Vector4(corners[i], 0, 1);
+    const Vector2 pixel = box_->ToWindow({world.x, world.y});
     quad.corners[i] = ImVec2(pixel.x, pixel.y);
     quad.min = ImVec2(std::min(quad.min.x, pixel.x), std::min(quad.min.y, pixel.y));
     quad.max = ImVec2(std::max(quad.max.x, pixel.x), std::max(quad.max.y, pixel.y));

@@ -9,6 +9,7 @@
 
 #include <imgui.h>
 
+#include "engine/math/Vector.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
@@ -48,11 +49,13 @@ class CanvasPainter {
 
   void CollectCanvases(GameObject& object);
   void CollectTints(GameObject& object);
-  void PaintObject(GameObject& object);
-  void PaintGraphic(const Graphic& graphic, const RectTransform& rect);
+  // world is the object's parent's local-to-world matrix, carried down so that each object costs
+  // one matrix product rather than a walk up the tree.
+  void PaintObject(GameObject& object, const Matrix4x4& parentToWorld);
+  void PaintGraphic(const Graphic& graphic, const Quad& quad, float worldScaleY);
   void PaintImage(const Image& image, const Quad& quad, ImU32 color);
-  void PaintText(const Text& text, const RectTransform& rect, const Quad& quad, ImU32 color);
-  Quad ToWindow(const RectTransform& rect) const;
+  void PaintText(const Text& text, const Quad& quad, float pixelSize, ImU32 color);
+  Quad ToWindow(const RectTransform& rect, const Matrix4x4& toWorld) const;
   bool Culled(const Quad& quad) const;
   Color TintOf(const Graphic& graphic) const;
 

@@ -35,6 +35,8 @@ class Presenter {
   Presenter& operator=(const Presenter&) = delete;
 
   PhoneView& phone() { return *phone_; }
+  UiRenderer& ui() { return *ui_; }
+  GpuTextures& textures() { return *textures_; }
   // Whether swaps wait for the display's refresh, so that the host need not pace frames itself.
   bool vsync() const { return vsync_; }
 
