@@ -87,14 +87,20 @@ void PrintTo(const ChangeCase& change, std::ostream* out) { *out << change.name;
 
 class WorldPoseCacheTest : public testing::EngineTest, public ::testing::WithParamInterface<ChangeCase> {
  protected:
+  // A new object under parent (nullptr: at the root) with that local pose.
+  static Transform& Posed(const char* name, Transform* parent, const Vector3& position, const Quaternion& rotation,
+                          const Vector3& scale) {
+    Transform& t = GameObject::Create(name, parent).transform();
+    t.SetLocalPosition(position);
+    t.SetLocalRotation(rotation);
+    t.SetLocalScale(scale);
+    return t;
+  }
+
   // A new chain of objects with the same local poses from the root down to t; returns t's copy.
   static Transform& FreshCopy(const Transform& t) {
     Transform* parent = t.parent() != nullptr ? &FreshCopy(*t.parent()) : nullptr;
-    Transform& copy = GameObject::Create("copy", parent).transform();
-    copy.SetLocalPosition(t.localPosition());
-    copy.SetLocalRotation(t.localRotation());
-    copy.SetLocalScale(t.localScale());
-    return copy;
+    return Posed("copy", parent, t.localPosition(), t.localRotation(), t.localScale());
   }
 
   static ::testing::AssertionResult ReadsAsFresh(const Transform& t) {
@@ -108,20 +114,10 @@ class WorldPoseCacheTest : public testing::EngineTest, public ::testing::WithPar
 };
 
 TEST_P(WorldPoseCacheTest, AChangeAboveReachesTheCachedChildAndGrandchild) {
-  Transform& other = GameObject::Create("other").transform();
-  other.SetPosition({-4, 2, 0});
-  other.SetRotation(Euler(10, 0, 30));
-  other.SetLocalScale({3, 1, 2});
-  Transform& parent = GameObject::Create("parent").transform();
-  parent.SetPosition({1, 2, 3});
-  parent.SetRotation(Euler(0, 45, 0));
-  parent.SetLocalScale({2, 2, 2});
-  Transform& child = GameObject::Create("child", &parent).transform();
-  child.SetLocalPosition({0, 1, 0});
-  child.SetLocalRotation(Euler(20, 0, 0));
-  Transform& grandchild = GameObject::Create("grandchild", &child).transform();
-  grandchild.SetLocalPosition({0, 0, 1});
-  grandchild.SetLocalScale({0.5f, 0.5f, 0.5f});
+  Transform& other = Posed("other", nullptr, {-4, 2, 0}, Euler(10, 0, 30), {3, 1, 2});
+  Transform& parent = Posed("parent", nullptr, {1, 2, 3}, Euler(0, 45, 0), {2, 2, 2});
+  Transform& child = Posed("child", &parent, {0, 1, 0}, Euler(20, 0, 0), {1, 1, 1});
+  Transform& grandchild = Posed("grandchild", &child, {0, 0, 1}, Quaternion(1, 0, 0, 0), {0.5f, 0.5f, 0.5f});
   ASSERT_TRUE(ReadsAsFresh(child));
   ASSERT_TRUE(ReadsAsFresh(grandchild));
 
