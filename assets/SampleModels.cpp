@@ -172,7 +172,9 @@ std::unique_ptr<aiScene> SampleModels::Paddler() {
   paddle.AddTube(grip - aiVector3D(0.8f, 0, 0), grip + aiVector3D(0.8f, 0, 0), 0.02f);
   for (float x : {-0.85f, 0.85f}) paddle.AddBox(Placement(grip + aiVector3D(x, 0, 0), 0, 20), {0.12f, 0.008f, 0.07f});
 
-  const auto only = [](const std::string& bone) { return [bone](const aiVector3D&) { return VertexWeights{{bone, 1.0f}}; }; };
+  const auto only = [](const std::string& bone) {
+    return [bone](const aiVector3D&) { return VertexWeights{{bone, 1.0f}}; };
+  };
   // Eased from one bone to the next as t runs from 0 to 1, so that the skin bends smoothly.
   const auto blend = [](const std::string& from, const std::string& to, float t) {
     const float s = std::clamp(t, 0.0f, 1.0f);

@@ -53,7 +53,8 @@ class SceneBuilder {
   void AddNode(const std::string& name, const std::string& parent, const aiVector3D& position,
                const std::optional<std::pair<const MeshBuilder*, unsigned>>& mesh = std::nullopt);
   // A node at its parent's origin holding a mesh bound to the bones that skinning names for each
-  // vertex, as the bones stand now; the bones are nodes added before.
+  // vertex, as the bones stand now; the bones are nodes added before. The glTF exporter writes one
+  // skin for the whole scene, so all skinned nodes of a scene must stand in the same space.
   void AddSkinnedNode(const std::string& name, const std::string& parent, const MeshBuilder& mesh, unsigned material,
                       const Skinning& skinning);
   // A clip of the given length in seconds; keys are written with one tick a second.

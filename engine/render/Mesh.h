@@ -23,8 +23,8 @@ class Mesh {
 
   std::string name;
   std::vector<Vector3> vertices;
-  std::vector<Vector3> normals;  // one a vertex, or none
-  std::vector<Vector2> uv;       // one a vertex, or none
+  std::vector<Vector3> normals;                       // one a vertex, or none
+  std::vector<Vector2> uv;                            // one a vertex, or none
   std::vector<std::vector<std::uint32_t>> subMeshes;  // three indices a triangle
   std::vector<BoneWeight> boneWeights;                // one a vertex, or none
   std::vector<Matrix4x4> bindposes;  // one a bone: from the mesh's space into the bone's when it was bound

@@ -17,9 +17,9 @@
 namespace engine {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::BoxMesh;
 using testing::Near;
+using ::testing::ElementsAre;
 
 Vector3 Apply(const Matrix4x4& matrix, const Vector3& point) { return Vector3(matrix * Vector4(point, 1)); }
 
@@ -45,7 +45,8 @@ class SkinnedMeshRendererTest : public testing::EngineTest {
 
     auto mesh = BoxMesh({0.2f, 2, 0.2f}, {0, 1, 0});
     for (const Vector3& vertex : mesh->vertices) {
-      mesh->boneWeights.push_back(vertex.y < 1 ? BoneWeight{{0, 0, 0, 0}, {1, 0, 0, 0}} : BoneWeight{{1, 0, 0, 0}, {1, 0, 0, 0}});
+      const int bone = vertex.y < 1 ? 0 : 1;
+      mesh->boneWeights.push_back(BoneWeight{{bone, 0, 0, 0}, {1, 0, 0, 0}});
     }
     // Bound as they stand now.
     for (const Transform* bone : {&upper.transform(), &lower.transform()}) {
@@ -132,11 +133,13 @@ TEST_P(MissingBoneTest, LeavesTheWholeMeshInItsBindPoseWithOneWarning) {
               ElementsAre("SkinnedMeshRenderer 'Skin': bone 1 is missing, so the mesh keeps its bind pose"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bones, MissingBoneTest,
-    ::testing::Values(MissingBoneCase{"Destroyed", [](SkinnedMeshRenderer&, GameObject& lower) { Object::DestroyImmediate(&lower); }},
-                      MissingBoneCase{"NeverSet", [](SkinnedMeshRenderer& renderer, GameObject&) { renderer.bones.pop_back(); }}),
-    [](const auto& info) { return info.param.name; });
+void DestroyLower(SkinnedMeshRenderer&, GameObject& lower) { Object::DestroyImmediate(&lower); }
+void DropLastBone(SkinnedMeshRenderer& renderer, GameObject&) { renderer.bones.pop_back(); }
+
+INSTANTIATE_TEST_SUITE_P(Bones, MissingBoneTest,
+                         ::testing::Values(MissingBoneCase{"Destroyed", DestroyLower},
+                                           MissingBoneCase{"NeverSet", DropLastBone}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace engine
