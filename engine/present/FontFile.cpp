@@ -51,11 +51,11 @@ FontFile FontFile::Load() {
 
 FontFile FontFile::Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
+  if (!in) throw PresentException("cannot read the font " + path);
   FontFile font;
   font.path_ = path;
   font.bytes_.assign(std::istreambuf_iterator<char>(in), {});
-  if (!in.good() && !in.eof()) throw PresentException("cannot read the font " + path);
-  if (font.bytes_.empty()) throw PresentException("the font " + path + " is empty or cannot be read");
+  if (font.bytes_.empty()) throw PresentException("the font " + path + " is empty");
   return font;
 }
 

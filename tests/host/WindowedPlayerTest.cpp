@@ -81,6 +81,16 @@ TEST_F(WindowedPlayerTest, WithoutADisplayTheRunEndsAtStartAndNamesHeadless) {
   EXPECT_EQ(Run("--headless --frames 1", "env -u DISPLAY -u WAYLAND_DISPLAY "), 0) << Err();
 }
 
+TEST_F(WindowedPlayerTest, ADriverWithoutOpenGL33IsRefusedAtStartWithOneLine) {
+  const fs::path missing = folder / "never";
+  EXPECT_EQ(Run("--data '" + missing.string() + "' --frames 1", "MESA_GL_VERSION_OVERRIDE=3.0 "), 2);
+  const std::string err = Err();
+  EXPECT_THAT(err, HasSubstr("no OpenGL 3.3 core context"));
+  EXPECT_THAT(err, HasSubstr("--headless"));
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_FALSE(fs::exists(missing));
+}
+
 TEST_F(WindowedPlayerTest, AScreenshotThatCannotBeWrittenIsRefusedAtStart) {
   const fs::path missing = folder / "never";
   EXPECT_EQ(Run("--data '" + missing.string() + "' --frames 1 --screenshot-phone '" + (folder / "no" / "p.png").string() + "'"), 2);

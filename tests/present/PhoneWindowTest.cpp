@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/present/FontFile.h"
 #include "engine/present/Letterbox.h"
+#include "engine/present/PresentException.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -95,6 +97,16 @@ INSTANTIATE_TEST_SUITE_P(Windows, ClickMappingTest,
                          ::testing::Values(WindowSize{"PhoneShaped", 540, 960}, WindowSize{"Wide", 900, 500},
                                            WindowSize{"Narrow", 300, 900}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FontFileTest, AFontThatCannotBeReadIsRefusedWithItsPath) {
+  try {
+    FontFile::Read("/nonexistent/ipagp.ttf");
+    FAIL() << "no exception";
+  } catch (const PresentException& error) {
+    EXPECT_STREQ(error.what(), "cannot read the font /nonexistent/ipagp.ttf");
+  }
+  EXPECT_FALSE(FontFile::Load().bytes().empty()) << "the installed font is found";
+}
 
 TEST(LetterboxTest, KeepsTheAspectCentresTheScreenAndMapsBothWays) {
   const Letterbox wide({1080, 1920}, {1000, 960});
