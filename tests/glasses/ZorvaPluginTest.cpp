@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/java/JavaException.h"
 #include "glasses/ZorvaPlugin.h"
@@ -31,6 +32,25 @@ class PluginWithoutLibrary : public ZorvaPlugin {
  public:
   PluginWithoutLibrary() : ZorvaPlugin(WithoutLibrary{}) {}
 };
+
+// What the interface hands out for an event can subscribe and unsubscribe, but not raise it nor
+// read its handlers: only the library's notifications call them.
+template <class Accessor>
+concept SubscribeOnly = requires(Accessor accessor, typename Accessor::Handler handler) {
+  accessor += handler;
+  accessor -= handler;
+} && !requires { &Accessor::Invoke; } && !requires { &Accessor::Snapshot; } && !requires { &Accessor::HasHandlers; };
+
+template <auto... Events>
+constexpr bool allSubscribeOnly =
+    (SubscribeOnly<std::remove_cvref_t<std::invoke_result_t<decltype(Events), IZorvaPlugin&>>> && ...);
+
+static_assert(allSubscribeOnly<&IZorvaPlugin::OnServiceStateChanged, &IZorvaPlugin::OnGlassStatusChanged,
+                               &IZorvaPlugin::OnBatteryLevelChanged, &IZorvaPlugin::OnDidaduModeStatusChanged,
+                               &IZorvaPlugin::OnDisplayStatusChanged, &IZorvaPlugin::OnPowerOffChanged,
+                               &IZorvaPlugin::OnGlassTouchGestureStatusChanged,
+                               &IZorvaPlugin::OnGlassWifiRssiStatusChanged, &IZorvaPlugin::OnGlassWifiBandStatusChanged,
+                               &IZorvaPlugin::OnGlassPwrKeyDblPress, &IZorvaPlugin::OnCpuLimitationLevelChanged>);
 
 class ZorvaPluginTest : public testing::SimulatorTest {
  protected:
