@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/java/JavaException.h"
 #include "glasses/BatteryLevelCallback.h"
+#include "glasses/CallbackGuard.h"
 #include "glasses/DisplayStatusCallback.h"
 #include "glasses/GlassMicAudioCallback.h"
 #include "glasses/GlassStatusCallback.h"
@@ -37,7 +40,7 @@ TEST_F(ProxyTest, AChangeFormConvertsAReplyAndCallsNoOne) {
 
   EXPECT_EQ(Invoke(proxy->JavaInstance(), "onGlassStatus", FailingResult()), std::nullopt);
   EXPECT_EQ(log->Texts(engine::LogLevel::Error),
-            Strings{"Error in GlassStatusAsync: java.lang.IllegalStateException: no data"});
+            Strings{"Error in GlassStatusAsync: no data"});
 }
 
 TEST_F(ProxyTest, TheGuardedMethodsLogEveryFailureAndReturnNormally) {
@@ -54,7 +57,16 @@ TEST_F(ProxyTest, TheGuardedMethodsLogEveryFailureAndReturnNormally) {
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_EQ(errors[0], "Error in ServiceStateCallback: handler failed");
   EXPECT_EQ(errors[1], std::string("Error in ServiceStateCallback: ") + kNullReferenceMessage);
-  EXPECT_EQ(errors[2].rfind("Error in GlassStatusChanged: java.lang.NoSuchMethodException: ", 0), 0u) << errors[2];
+  EXPECT_THAT(errors[2], ::testing::StartsWith(
+                            "Error in GlassStatusChanged: com.modelviewer.glasses.simulator.ScriptedCode.getBluetoothState("))
+      << "the message of the bridge's NoSuchMethodException, without its class";
+}
+
+TEST_F(ProxyTest, AJavaExceptionWithoutMessageIsNamedByItsClass) {
+  CallbackGuard::Run("Error in GlassStatusChanged: ",
+                     [] { throw engine::JavaException("java.lang.IllegalStateException", std::nullopt); });
+  EXPECT_EQ(log->Texts(engine::LogLevel::Error),
+            Strings{"Error in GlassStatusChanged: java.lang.IllegalStateException"});
 }
 
 TEST_F(ProxyTest, TheOtherMethodsLetFailuresThroughToTheLibrary) {
