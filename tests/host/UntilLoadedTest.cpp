@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include <unistd.h>
@@ -20,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using testing::VectorOf;
 
 TEST(LoadOptionsTest, ReadUntilLoadedAndTheReportFile) {
   const auto parsed = CommandLine::Parse(std::vector<const char*>{"--until-loaded", "--report", "r.json"}, {});
@@ -48,14 +48,6 @@ class ViewerRun {
   engine::testing::TempFolder folder{"until_loaded"};
   const fs::path folder_ = folder.path();
 };
-
-// The three numbers of a vector member of the report.
-std::vector<float> VectorOf(const std::string& report, const std::string& key) {
-  std::smatch match;
-  const std::regex pattern("\"" + key + "\": \\[([^,]+), ([^,]+), ([^\\]]+)\\]");
-  if (!std::regex_search(report, match, pattern)) return {};
-  return {std::stof(match[1]), std::stof(match[2]), std::stof(match[3])};
-}
 
 struct SampleCase {
   std::string file;
