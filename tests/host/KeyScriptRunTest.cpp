@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
-using testing::VectorOf;
 
 class KeyScriptRunTest : public ::testing::Test {
  protected:
@@ -50,16 +50,15 @@ TEST_F(KeyScriptRunTest, ADoubleTapAfterALoadedSampleCentresItInFrontOfTheCamera
   ASSERT_THAT(Lines(), ElementsAre("Info: OnMaterialsLoad", "Info: TouchSensor: Down", "Info: TouchSensor: Up",
                                    "Info: TouchSensor: Down", "Info: TouchSensor: Up", "Info: TouchSensor: DoubleTap"))
       << "the sample must be on show before the taps";
-  const std::string report = Read("r.json");
+  const auto model = nlohmann::json::parse(Read("r.json"))["model"];
   // Placed, the model's origin stood at 1.5 ahead of the camera at the world's origin; reset, its
   // bounds' centre stands there (the rocking clip moves it a little), its origin below.
-  const auto center = VectorOf(report, "worldBoundsCenter");
-  const auto position = VectorOf(report, "position");
-  ASSERT_EQ(center.size(), 3u) << report;
+  const auto center = model["worldBoundsCenter"].get<std::vector<float>>();
+  ASSERT_EQ(center.size(), 3u) << model;
   EXPECT_NEAR(center[0], 0, 0.01f);
   EXPECT_NEAR(center[1], 0, 0.01f);
   EXPECT_NEAR(center[2], 1.5f, 0.01f);
-  EXPECT_LT(position[1], -0.1f) << report;
+  EXPECT_LT(model["position"][1].get<float>(), -0.1f) << model;
 }
 
 TEST_F(KeyScriptRunTest, ALongPressRunEndsOnceTheKeyIsUp) {

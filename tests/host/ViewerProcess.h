@@ -1,6 +1,5 @@
 #pragma once
-// Runs the built model-viewer as its own process, as a user would from a shell, and reads what it
-// wrote.
+// Runs the built model-viewer as its own process, as a user would from a shell.
 
 #include <sys/wait.h>
 
@@ -8,9 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
-#include <vector>
 
 namespace host::testing {
 
@@ -27,14 +24,6 @@ inline int RunViewer(const std::string& arguments, const std::filesystem::path& 
 inline std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file);
   return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The three numbers of a vector member of a --report file's text; empty when it has none.
-inline std::vector<float> VectorOf(const std::string& report, const std::string& key) {
-  std::smatch match;
-  const std::regex pattern("\"" + key + "\": \\[([^,]+), ([^,]+), ([^\\]]+)\\]");
-  if (!std::regex_search(report, match, pattern)) return {};
-  return {std::stof(match[1]), std::stof(match[2]), std::stof(match[3])};
 }
 
 }  // namespace host::testing
