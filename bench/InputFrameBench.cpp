@@ -14,6 +14,7 @@
 
 #include "app/Utilities/CanvasCameraFollower.h"
 #include "bench/AllocationCounter.h"
+#include "bench/SimulatedLibrary.h"
 #include "companion/controller/CanvasControllerCompanionInputDevice.h"
 #include "companion/controller/GyroToRotation.h"
 #include "companion/controller/XRCameraPoseFollower.h"
@@ -26,17 +27,12 @@
 #include "engine/input/Gyroscope.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
-#include "engine/java/JavaClass.h"
 #include "engine/java/JavaObject.h"
-#include "engine/java/Jvm.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/xr/XROrigin.h"
-#include "glasses/DesktopClassPath.h"
 
 namespace {
-
-namespace zorva = com::kelvodar::devices::android::zorvalibrary;
 
 // The scene of the companion and touch input on a manual clock at 60 frames a second.
 class InputScene {
@@ -107,18 +103,6 @@ void InputSteadyFrame(benchmark::State& state) {
 }
 BENCHMARK(InputSteadyFrame);
 
-// The process's VM with the simulated service library, its journal off.
-engine::JavaClass& Simulator() {
-  static engine::JavaClass& simulator = []() -> engine::JavaClass& {
-    engine::Jvm::Create({zorva::DesktopClassPath::Jars(), {}});
-    static engine::JavaClass instance("com.modelviewer.glasses.simulator.Simulator");
-    instance.CallStatic("reset");
-    instance.CallStatic("setJournaling", false);
-    return instance;
-  }();
-  return simulator;
-}
-
 engine::JavaObject Gesture(int operation) {
   const auto code = [](int value) {
     return engine::JavaObject("com.modelviewer.glasses.simulator.ScriptedCode", "code", value);
@@ -130,7 +114,7 @@ engine::JavaObject Gesture(int operation) {
 // A tap of the down arrow every 8 frames, a swipe every 40, so that taps, double taps and swipes
 // are raised; and every frame one report from the library's thread, the operations in turn.
 void InputTouchedFrame(benchmark::State& state) {
-  auto& simulator = Simulator();
+  auto& simulator = bench::SimulatedLibrary();
   InputScene scene;
   scene.Frame();  // the trigger's start: its facade registers the gesture callback
   const auto callback = simulator.CallStatic<engine::JavaObject>("callback", "GlassTouchGestureStatusCallback");
