@@ -45,9 +45,10 @@ std::optional<int> SceneIndex(std::string_view nameOrIndex) {
   return std::nullopt;
 }
 
-// Why the report could not be written at the end of the run, found out before the run starts:
-// a file already there must be writable, else its folder must take new files.
-std::optional<std::string> ReportProblem(const std::string& path) {
+// Why a file the run writes at its end (the report, a screenshot) could not be written, found
+// out before the run starts: a file already there must be writable, else its folder must take
+// new files.
+std::optional<std::string> WriteProblem(const std::string& path) {
   const auto reason = [](int error) { return std::generic_category().message(error); };
   struct stat status {};
   if (::stat(path.c_str(), &status) == 0) {
@@ -69,7 +70,7 @@ std::string SceneNames() {
 
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
-      {"--headless", "", "run without windows (the only way the player runs so far)",
+      {"--headless", "", "run without windows (for machines without a display)",
        [](PlayerOptions& o, std::string_view) -> std::optional<std::string> {
          o.headless = true;
          return std::nullopt;
@@ -154,8 +155,15 @@ const std::vector<Option>& Options() {
       {"--report", "FILE", "write a JSON summary of the final state to FILE at the end of the run",
        [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
          const std::string file(value);
-         if (auto problem = ReportProblem(file)) return "--report: cannot write " + file + ": " + *problem;
+         if (auto problem = WriteProblem(file)) return "--report: cannot write " + file + ": " + *problem;
          o.reportFile = file;
+         return std::nullopt;
+       }},
+      {"--screenshot-phone", "FILE", "write the phone window's last frame to FILE as PNG at the end of the run",
+       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
+         const std::string file(value);
+         if (auto problem = WriteProblem(file)) return "--screenshot-phone: cannot write " + file + ": " + *problem;
+         o.phoneScreenshot = file;
          return std::nullopt;
        }},
       {"--answer", "yes|no", "press Yes or No of the open dialog on the next frame",
