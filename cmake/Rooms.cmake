@@ -10,6 +10,11 @@ function(mv_warnings target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
       target_compile_options(${target} PRIVATE -Wno-error=restrict)
     endif()
+    # clang counts the call in typeid(*pointer) of a smart pointer as a side effect, though it has
+    # none; telling a component's exact type so is an idiom of ours. It stays a warning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${target} PRIVATE -Wno-error=potentially-evaluated-expression)
+    endif()
   endif()
 endfunction()
 
@@ -31,6 +36,11 @@ function(mv_test target)
   add_executable(${target} ${SUITE_SOURCES})
   target_link_libraries(${target} PRIVATE ${SUITE_DEPS} test_support GTest::gmock GTest::gtest_main)
   mv_warnings(${target})
+  # Not even built under ThreadSanitizer, which does not run them.
+  if(SUITE_JVM AND MV_SANITIZE MATCHES "thread")
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
   set(labels "")
   if(SUITE_JVM)
     set(labels jvm)
@@ -44,4 +54,9 @@ function(mv_bench target)
   add_executable(${target} ${BENCH_SOURCES})
   target_link_libraries(${target} PRIVATE ${BENCH_DEPS} benchmark::benchmark)
   mv_warnings(${target})
+  # Timings under a sanitizer mean nothing; and the counting operator new of bench_support
+  # clashes with ThreadSanitizer's own.
+  if(MV_SANITIZE)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()

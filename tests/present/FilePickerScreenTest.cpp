@@ -29,6 +29,8 @@ class FilePickerScreenTest : public testing::UiFixture {
     std::ofstream(root / "A.fbx");
     std::ofstream(root / "models" / "c.glb");
   }
+  // The loop goes first: an open picker answers as it is destroyed, into answers below.
+  ~FilePickerScreenTest() override { loop.reset(); }
 
   FilePickerScreen& OpenPicker(const fs::path& folder) {
     return FilePickerScreen::Open(folder, [this](std::optional<std::string> path) {
