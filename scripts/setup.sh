@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libfmt-dev libassimp-dev libstb-dev libcurl4-openssl-dev libicu-dev
-  default-jdk-headless
+  default-jdk-headless assimp-testmodels
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

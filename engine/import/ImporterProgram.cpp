@@ -1,0 +1,145 @@
+#include "engine/import/ImporterProgram.h"
+
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/import/ImporterMessage.h"
+#include "engine/import/ModelCodec.h"
+#include "engine/import/ModelImport.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define MV_SANITIZER_RESERVES_ADDRESS_SPACE 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define MV_SANITIZER_RESERVES_ADDRESS_SPACE 1
+#endif
+#endif
+
+namespace engine {
+namespace {
+
+constexpr rlim_t descriptorLimit = 64;
+
+struct Arguments {
+  std::uint64_t addressSpace = 0;
+  unsigned cpuSeconds = 0;
+  std::filesystem::path file;
+};
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value == 0) return std::nullopt;
+  return value;
+}
+
+std::optional<Arguments> Parse(std::span<char* const> arguments) {
+  if (arguments.size() != 4) return std::nullopt;
+  const auto addressSpace = ParseNumber<std::uint64_t>(arguments[1]);
+  const auto cpuSeconds = ParseNumber<unsigned>(arguments[2]);
+  if (!addressSpace || !cpuSeconds) return std::nullopt;
+  return Arguments{*addressSpace, *cpuSeconds, arguments[3]};
+}
+
+void Send(ImporterMessage::Kind kind, std::string_view payload = {}) {
+  ImporterMessage::Send(ImporterMessage::pipeFd, kind, payload);
+}
+
+template <class T>
+std::string_view BytesOf(const T& value) {
+  return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+std::optional<std::string> Limit(int resource, rlim_t soft, rlim_t hard) {
+  const rlimit limit{soft, hard};
+  if (::setrlimit(resource, &limit) == 0) return std::nullopt;
+  return std::string("the importer cannot limit itself: ") + std::strerror(errno);
+}
+
+// The importer's confinement; an error text when a part of it cannot be had.
+std::optional<std::string> Confine(const Arguments& arguments) {
+  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) {
+    return std::string("the importer cannot confine itself: ") + std::strerror(errno);
+  }
+  // A crash leaves no core file in the player's working folder.
+  if (auto failure = Limit(RLIMIT_CORE, 0, 0)) return failure;
+  if (auto failure = Limit(RLIMIT_NOFILE, descriptorLimit, descriptorLimit)) return failure;
+  // SIGXCPU at the limit; should that be caught, SIGKILL a second later.
+  if (auto failure = Limit(RLIMIT_CPU, arguments.cpuSeconds, arguments.cpuSeconds + 1)) return failure;
+  if (ImporterProgram::limitsAddressSpace) return Limit(RLIMIT_AS, arguments.addressSpace, arguments.addressSpace);
+  return std::nullopt;
+}
+
+// Says once that the limit refused memory: whatever follows (an error, a crash, an abort) then
+// reads as what it is.
+void OnMemoryExhausted() {
+  static bool said = false;
+  if (!said) Send(ImporterMessage::Kind::MemoryExhausted);
+  said = true;
+  throw std::bad_alloc();
+}
+
+// The model data in the shared memory; an error text when it does not fit there.
+std::optional<std::string> HandOver(const ImportedModel& model, std::uint64_t& size) {
+  size = ModelCodec::EncodedSize(model);
+  const auto failed = [] { return std::string("the importer cannot hand the model over: ") + std::strerror(errno); };
+  if (::ftruncate(ImporterMessage::modelFd, static_cast<off_t>(size)) != 0) return failed();
+  void* data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, ImporterMessage::modelFd, 0);
+  if (data == MAP_FAILED) return failed();
+  ModelCodec::Encode(model, {static_cast<std::byte*>(data), static_cast<std::size_t>(size)});
+  ::munmap(data, size);
+  return std::nullopt;
+}
+
+}  // namespace
+
+#ifdef MV_SANITIZER_RESERVES_ADDRESS_SPACE
+const bool ImporterProgram::limitsAddressSpace = false;
+#else
+const bool ImporterProgram::limitsAddressSpace = true;
+#endif
+
+int ImporterProgram::Main(std::span<char* const> arguments) {
+  const auto parsed = Parse(arguments);
+  if (!parsed) {
+    std::fprintf(stderr, "usage: model-viewer-importer ADDRESS_SPACE_BYTES CPU_SECONDS MODEL_FILE\n"
+                         "(started by model-viewer, which reads descriptors %d and %d)\n",
+                 ImporterMessage::pipeFd, ImporterMessage::modelFd);
+    return 2;
+  }
+  if (auto failure = Confine(*parsed)) {
+    Send(ImporterMessage::Kind::Failed, *failure);
+    return 0;
+  }
+  std::set_new_handler(OnMemoryExhausted);
+  ImportProgress progress([](float value) { Send(ImporterMessage::Kind::Progress, BytesOf(value)); });
+  const auto outcome = ModelImport::Import(parsed->file, progress);
+  if (const auto* error = std::get_if<LoadError>(&outcome)) {
+    Send(ImporterMessage::Kind::Failed, error->message());
+    return 0;
+  }
+  std::uint64_t size = 0;
+  if (auto failure = HandOver(std::get<ImportedModel>(outcome), size)) {
+    Send(ImporterMessage::Kind::Failed, *failure);
+    return 0;
+  }
+  Send(ImporterMessage::Kind::Finished, BytesOf(size));
+  return 0;
+}
+
+}  // namespace engine
