@@ -17,7 +17,6 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <numbers>
@@ -43,11 +42,22 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr int gridSide = 500;  // 500 x 500 cells of two triangles
 
-// A bumpy ball of 500,000 triangles as a glTF binary in the temporary folder, written once.
+// A glTF binary in the temporary folder of one node holding the mesh.
+std::filesystem::path WriteGlb(const samples::MeshBuilder& mesh, const char* fileName) {
+  samples::SceneBuilder builder("Root");
+  const unsigned material = builder.AddMaterial("Clay", {0.7f, 0.5f, 0.4f});
+  builder.AddNode("Mesh", "Root", {0, 0, 0}, std::pair{&mesh, material});
+  const auto file = std::filesystem::temp_directory_path() / fileName;
+  Assimp::Exporter exporter;
+  if (exporter.Export(builder.Build().get(), "glb2", file.string()) != aiReturn_SUCCESS) {
+    throw std::runtime_error(exporter.GetErrorString());
+  }
+  return file;
+}
+
+// A bumpy ball of 500,000 triangles, written once.
 const std::filesystem::path& LargeModel() {
   static const std::filesystem::path path = [] {
-    samples::SceneBuilder builder("Root");
-    const unsigned material = builder.AddMaterial("Clay", {0.7f, 0.5f, 0.4f});
     samples::MeshBuilder ball;
     const float pi = std::numbers::pi_v<float>;
     ball.AddSurface(
@@ -58,23 +68,17 @@ const std::filesystem::path& LargeModel() {
                             radius * std::cos(up) * std::sin(around));
         },
         gridSide, gridSide, {0, 0, 0});
-    builder.AddNode("Ball", "Root", {0, 0, 0}, std::pair{&ball, material});
-    const auto file = std::filesystem::temp_directory_path() / "mv-bench-500k.glb";
-    Assimp::Exporter exporter;
-    if (exporter.Export(builder.Build().get(), "glb2", file.string()) != aiReturn_SUCCESS) {
-      throw std::runtime_error(exporter.GetErrorString());
-    }
-    return file;
+    return WriteGlb(ball, "mv-bench-500k.glb");
   }();
   return path;
 }
 
-// A one-line OBJ: the importer's start and end with next to no parse.
+// A box of twelve triangles, written once: the importer's start and end with next to no parse.
 const std::filesystem::path& TinyModel() {
   static const std::filesystem::path path = [] {
-    const auto file = std::filesystem::temp_directory_path() / "mv-bench-tiny.obj";
-    std::ofstream(file) << "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
-    return file;
+    samples::MeshBuilder box;
+    box.AddBox(aiMatrix4x4(), {0.5f, 0.5f, 0.5f});
+    return WriteGlb(box, "mv-bench-box.glb");
   }();
   return path;
 }
@@ -281,7 +285,7 @@ void ModelDataHandOver(benchmark::State& state) {
 }
 BENCHMARK(ModelDataHandOver)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The importer's start, confinement and end around a model of one triangle.
+// The importer's start, confinement and end around a model of twelve triangles.
 void ImporterRoundTrip(benchmark::State& state) {
   for (auto _ : state) {
     engine::ImportProcess process(TinyModel());

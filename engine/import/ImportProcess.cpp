@@ -96,6 +96,22 @@ std::vector<std::string> ImporterEnvironment() {
   return environment;
 }
 
+// The pointers that a new program's arguments and environment are handed over as.
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (auto& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Waits for the process to end and reaps it; how it ended.
+siginfo_t Reap(int pidfd) {
+  siginfo_t ended{};
+  while (::waitid(P_PIDFD, static_cast<id_t>(pidfd), &ended, WEXITED) != 0 && errno == EINTR) {
+  }
+  return ended;
+}
+
 std::string SignalName(int signal) {
   const char* name = ::sigabbrev_np(signal);
   return name != nullptr ? std::string("SIG") + name : "signal " + std::to_string(signal);
@@ -125,6 +141,10 @@ ImportProcess::ImportProcess(const std::filesystem::path& file)
   try {
     Start(file);
   } catch (const std::system_error& failure) {
+    if (pidfd_) {  // started, but no thread watches it
+      Interrupt();
+      Reap(pidfd_.get());
+    }
     Settle(LoadError(failure.what()));
   }
 }
@@ -140,26 +160,21 @@ void ImportProcess::Start(const std::filesystem::path& file) {
   modelData_ = AboveImporterDescriptors(::memfd_create("model-data", MFD_CLOEXEC));
 
   const std::filesystem::path& importer = ImporterSettings::importerPath();
-  const std::string addressSpace = std::to_string(addressSpaceLimit_), cpuTime = std::to_string(cpuTimeLimit_);
-  std::vector<char*> arguments{const_cast<char*>(importer.c_str()), const_cast<char*>(addressSpace.c_str()),
-                               const_cast<char*>(cpuTime.c_str()), const_cast<char*>(file.c_str()), nullptr};
+  std::vector<std::string> arguments{importer, std::to_string(addressSpaceLimit_), std::to_string(cpuTimeLimit_), file};
   std::vector<std::string> environment = ImporterEnvironment();
-  std::vector<char*> variables;
-  for (auto& variable : environment) variables.push_back(variable.data());
-  variables.push_back(nullptr);
   SpawnSetup setup(writeEnd.get(), modelData_.get());
-  if (const int error =
-          ::posix_spawn(&pid_, importer.c_str(), &setup.actions, &setup.attributes, arguments.data(), variables.data());
+  pid_t pid = 0;
+  if (const int error = ::posix_spawn(&pid, importer.c_str(), &setup.actions, &setup.attributes,
+                                      Pointers(arguments).data(), Pointers(environment).data());
       error != 0) {
-    pid_ = 0;
     throw SystemError("cannot start the importer \"" + importer.string() + "\"", error);
   }
   // Only this object reaps the importer, so its pid names it until then.
-  pidfd_ = UniqueFd(::pidfd_open(pid_, 0));
+  pidfd_ = UniqueFd(::pidfd_open(pid, 0));
   if (!pidfd_) {
     const int error = errno;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
     throw SystemError("cannot watch the importer", error);
   }
   watcher_ = std::thread([this, pipe = std::move(readEnd)]() mutable { Watch(std::move(pipe)); });
@@ -193,10 +208,7 @@ void ImportProcess::Watch(UniqueFd pipe) {
       break;
     }
   }
-  siginfo_t ended{};
-  while (::waitid(P_PIDFD, static_cast<id_t>(pidfd_.get()), &ended, WEXITED) != 0 && errno == EINTR) {
-  }
-  Outcome outcome = Conclude(ended, report);
+  Outcome outcome = Conclude(Reap(pidfd_.get()), report);
   // Given back here rather than on the main thread: freeing a large model's pages takes milliseconds.
   modelData_.Reset();
   Settle(std::move(outcome));
@@ -210,34 +222,36 @@ bool ImportProcess::Drain(int pipe, ImporterMessageReader& reader, Report& repor
     if (count < 0) return errno == EAGAIN || errno == EINTR;
     reader.Append({buffer.data(), static_cast<std::size_t>(count)});
     try {
-      while (auto message = reader.Next()) {
-        switch (message->kind) {
-          case ImporterMessage::Kind::Progress: {
-            float value = 0;
-            std::memcpy(&value, message->payload.data(), sizeof value);
-            if (std::isfinite(value) && value > progress()) {
-              progress_.store(std::min(value, ImportProgress::conversionEnd), std::memory_order_relaxed);
-            }
-            break;
-          }
-          case ImporterMessage::Kind::MemoryExhausted:
-            report.memoryExhausted = true;
-            break;
-          case ImporterMessage::Kind::Failed:
-            report.failure = message->payload;
-            break;
-          case ImporterMessage::Kind::Finished: {
-            std::uint64_t size = 0;
-            std::memcpy(&size, message->payload.data(), sizeof size);
-            report.modelSize = size;
-            break;
-          }
-        }
-      }
+      while (auto message = reader.Next()) Take(*message, report);
     } catch (const std::runtime_error& malformed) {
       report.protocolError = malformed.what();
       Interrupt();
       return false;
+    }
+  }
+}
+
+void ImportProcess::Take(const ImporterMessage& message, Report& report) {
+  switch (message.kind) {
+    case ImporterMessage::Kind::Progress: {
+      float value = 0;
+      std::memcpy(&value, message.payload.data(), sizeof value);
+      if (std::isfinite(value) && value > progress()) {
+        progress_.store(std::min(value, ImportProgress::conversionEnd), std::memory_order_relaxed);
+      }
+      break;
+    }
+    case ImporterMessage::Kind::MemoryExhausted:
+      report.memoryExhausted = true;
+      break;
+    case ImporterMessage::Kind::Failed:
+      report.failure = message.payload;
+      break;
+    case ImporterMessage::Kind::Finished: {
+      std::uint64_t size = 0;
+      std::memcpy(&size, message.payload.data(), sizeof size);
+      report.modelSize = size;
+      break;
     }
   }
 }

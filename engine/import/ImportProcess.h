@@ -27,7 +27,9 @@ class ImportProcess {
  public:
   using Outcome = std::variant<ImportedModel, LoadError>;
 
-  // Starts the importer on file. An importer that cannot be started is an outcome at once.
+  // Starts the importer on file. An importer that cannot be started is an outcome at once. The
+  // importer ends with the thread that starts it: start it on one that outlives the load (the
+  // main thread).
   explicit ImportProcess(const std::filesystem::path& file);
   // Kills an importer that still runs, and returns once it is reaped.
   ~ImportProcess();
@@ -43,8 +45,6 @@ class ImportProcess {
   float progress() const { return progress_.load(std::memory_order_relaxed); }
   // The outcome, once, after the importer has ended.
   std::optional<Outcome> TakeOutcome();
-  // The importer's process id; 0 when it never started.
-  pid_t pid() const { return pid_; }
 
  private:
   // What the importer's messages said.
@@ -59,13 +59,13 @@ class ImportProcess {
   void Watch(UniqueFd pipe);
   // Reads what the pipe holds; false once it is closed.
   bool Drain(int pipe, ImporterMessageReader& reader, Report& report);
+  void Take(const ImporterMessage& message, Report& report);
   Outcome Conclude(const siginfo_t& ended, const Report& report) const;
   Outcome ReadModel(std::uint64_t size) const;
   void Settle(Outcome outcome);
 
   const std::uint64_t addressSpaceLimit_;
   const unsigned cpuTimeLimit_;
-  pid_t pid_ = 0;
   UniqueFd pidfd_;
   UniqueFd modelData_;
   std::thread watcher_;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <optional>
 #include <string>
@@ -20,14 +21,6 @@
 #include "engine/import/ImporterMessage.h"
 #include "engine/import/ModelCodec.h"
 #include "engine/import/ModelImport.h"
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MV_SANITIZER_RESERVES_ADDRESS_SPACE 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define MV_SANITIZER_RESERVES_ADDRESS_SPACE 1
-#endif
-#endif
 
 namespace engine {
 namespace {
@@ -71,6 +64,15 @@ std::optional<std::string> Limit(int resource, rlim_t soft, rlim_t hard) {
   return std::string("the importer cannot limit itself: ") + std::strerror(errno);
 }
 
+// The address space the process holds now, its libraries and stack mostly. Counted in, it lets
+// the limit mean the same under sanitizers, whose runtimes reserve terabytes of it at start.
+rlim_t AddressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
 // The importer's confinement; an error text when a part of it cannot be had.
 std::optional<std::string> Confine(const Arguments& arguments) {
   if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) {
@@ -81,8 +83,8 @@ std::optional<std::string> Confine(const Arguments& arguments) {
   if (auto failure = Limit(RLIMIT_NOFILE, descriptorLimit, descriptorLimit)) return failure;
   // SIGXCPU at the limit; should that be caught, SIGKILL a second later.
   if (auto failure = Limit(RLIMIT_CPU, arguments.cpuSeconds, arguments.cpuSeconds + 1)) return failure;
-  if (ImporterProgram::limitsAddressSpace) return Limit(RLIMIT_AS, arguments.addressSpace, arguments.addressSpace);
-  return std::nullopt;
+  const rlim_t addressSpace = AddressSpaceInUse() + arguments.addressSpace;
+  return Limit(RLIMIT_AS, addressSpace, addressSpace);
 }
 
 // Says once that the limit refused memory: whatever follows (an error, a crash, an abort) then
@@ -107,12 +109,6 @@ std::optional<std::string> HandOver(const ImportedModel& model, std::uint64_t& s
 }
 
 }  // namespace
-
-#ifdef MV_SANITIZER_RESERVES_ADDRESS_SPACE
-const bool ImporterProgram::limitsAddressSpace = false;
-#else
-const bool ImporterProgram::limitsAddressSpace = true;
-#endif
 
 int ImporterProgram::Main(std::span<char* const> arguments) {
   const auto parsed = Parse(arguments);

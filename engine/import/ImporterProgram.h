@@ -4,7 +4,8 @@
 // processor-time and descriptor limit, no core file, no new privileges, and an end with the thread
 // of the player that started it), then parses and converts the model, sends its progress or its
 // failure on the message pipe, and writes the model data into the shared memory.
-// Its arguments: the address-space limit in bytes, the processor-time limit in seconds, the file.
+// Its arguments: the address space it may add to what it has at its start, in bytes; its
+// processor-time limit in seconds; the model file.
 
 #include <span>
 
@@ -12,9 +13,6 @@ namespace engine {
 
 class ImporterProgram {
  public:
-  // False in sanitizer builds: their runtimes reserve terabytes of address space at start, so no
-  // address-space limit can hold under them.
-  static const bool limitsAddressSpace;
 
   // The process's exit status: 0 when it has said how the import went, 2 for wrong arguments.
   static int Main(std::span<char* const> arguments);

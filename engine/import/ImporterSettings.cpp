@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr std::uint64_t maxAddressSpace = std::uint64_t{4} << 30;
+constexpr std::uint64_t maxAddressSpace = std::uint64_t{3} << 30;
 
 std::filesystem::path BesideThisProgram() {
   std::error_code error;

@@ -13,7 +13,8 @@ class ImporterSettings {
   static const std::filesystem::path& importerPath();
   static void SetImporterPath(std::filesystem::path path);
 
-  // The importer's address space in bytes; by default half the machine's memory, at most 4 GiB.
+  // The address space in bytes that the importer may take beyond what it holds at its start (its
+  // program and libraries); by default half the machine's memory, at most 3 GiB.
   static std::uint64_t addressSpaceLimit();
   static void SetAddressSpaceLimit(std::uint64_t bytes);
 

@@ -137,6 +137,17 @@ ImportedModel::MeshEntry ConvertMeshes(const aiScene& scene, const std::vector<u
   return entry;
 }
 
+// Each bone's node: the first of its name.
+void FindBoneNodes(ImportedModel& model, const std::map<std::string, int>& nodeOf) {
+  for (auto& entry : model.meshes) {
+    if (!entry.skin) continue;
+    for (auto& bone : entry.skin->bones) {
+      const auto node = nodeOf.find(bone.name);
+      if (node != nodeOf.end()) bone.node = node->second;
+    }
+  }
+}
+
 std::shared_ptr<const AnimationClip> ConvertClip(const aiAnimation& source, const std::map<std::string, std::string>& paths) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = source.mName.C_Str();
@@ -211,13 +222,7 @@ ImportedModel SceneConverter::Convert(const aiScene& scene, const std::filesyste
     for (unsigned c = source->mNumChildren; c-- > 0;) pending.emplace_back(source->mChildren[c], index);
   }
 
-  for (auto& entry : model.meshes) {
-    if (!entry.skin) continue;
-    for (auto& bone : entry.skin->bones) {
-      const auto node = nodeOf.find(bone.name);
-      if (node != nodeOf.end()) bone.node = node->second;
-    }
-  }
+  FindBoneNodes(model, nodeOf);
 
   for (unsigned i = 0; i < scene.mNumAnimations; ++i) {
     model.clips.push_back(ConvertClip(*scene.mAnimations[i], paths));

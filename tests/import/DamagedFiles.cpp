@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/import/ImporterProgram.h"
+#include "tests/import/Sanitized.h"
 
 namespace engine::testing {
 namespace {
@@ -27,20 +27,23 @@ std::string GlbClaimingGigabytes() {
   return bytes + "JSON{}";
 }
 
+std::string Crashed(const std::string& signal) {
+  return sanitized ? "the importer ended with status" : "the importer stopped: " + signal;
+}
+
 }  // namespace
 
 const std::vector<DamagedFile>& DamagedFiles() {
   static const std::vector<DamagedFile> files = {
-      {"SixteenByteObj", "mtllib.obj", [] { return std::string("mtllib ./:// ://"); }, "the importer stopped: SIGSEGV",
+      {"SixteenByteObj", "mtllib.obj", [] { return std::string("mtllib ./:// ://"); }, Crashed("SIGSEGV"),
        "ファイルの読み込みに失敗しました"},
       {"EmptyGlb", "empty.glb", [] { return std::string(); }, "No suitable reader found",
        "サポートされていないファイル形式です"},
       {"TruncatedGlb", "cut.glb", [] { return Read(samples / "Rocking_Chair.glb", 20000); },
        "GLTF: Invalid byteLength exceeds size of actual data.", "ファイルの読み込みに失敗しました"},
-      // Sanitizer runtimes end a process at an allocation that large instead of refusing it.
       {"GlbClaimingGigabytes", "huge.glb", GlbClaimingGigabytes,
-       ImporterProgram::limitsAddressSpace ? "the importer ran out of memory" : "the importer",
-       ImporterProgram::limitsAddressSpace ? "メモリが不足しています" : ""},
+       sanitized ? "the importer ended with status" : "the importer ran out of memory",
+       sanitized ? "ファイルの読み込みに失敗しました" : "メモリが不足しています"},
   };
   return files;
 }

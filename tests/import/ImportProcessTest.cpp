@@ -16,15 +16,16 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <regex>
 #include <string>
 #include <thread>
 
 #include "engine/import/ImportProcess.h"
 #include "engine/import/ImporterMessage.h"
-#include "engine/import/ImporterProgram.h"
 #include "engine/import/ImporterSettings.h"
 #include "tests/import/ChildProcesses.h"
 #include "tests/import/LoadRecorder.h"
+#include "tests/import/Sanitized.h"
 #include "tests/import/TestModels.h"
 #include "tests/support/EngineTest.h"
 
@@ -132,7 +133,7 @@ TEST_F(ImportProcessTest, TheImporterGetsItsTwoDescriptorsAndNoneOfThePlayers) {
 }
 
 TEST_F(ImportProcessTest, AGlbClaimingGigabytesEndsAtTheMemoryLimit) {
-  if (!ImporterProgram::limitsAddressSpace) GTEST_SKIP() << "sanitizer builds set no address-space limit";
+  if (testing::sanitized) GTEST_SKIP() << "a sanitizer's allocator ends the importer with a status of its own";
   ImporterSettings::SetAddressSpaceLimit(256 << 20);
   std::string claim = "glTF";
   const std::uint32_t fields[] = {2, 0x7FFFFFF0, 0x7FFFFF00};
@@ -161,18 +162,26 @@ TEST_F(ImportProcessTest, TheImporterConfinesItselfBeforeItReadsTheModel) {
   ASSERT_EQ(::posix_spawn(&pid, importer.c_str(), &actions, nullptr, arguments.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
 
+  // The address space is limited last.
   const auto limits = "/proc/" + std::to_string(pid) + "/limits";
+  const std::regex addressSpace("Max address space +([0-9]+) +([0-9]+) +bytes");
   std::string text;
-  for (int tries = 0; tries < 10'000'000 && text.find("Max cpu time              7") == std::string::npos; ++tries) {
+  std::smatch limit;
+  for (int tries = 0; tries < 10'000'000 && !std::regex_search(text, limit, addressSpace); ++tries) {
     text = ReadText(limits);
     std::this_thread::yield();
   }
   EXPECT_THAT(text, HasSubstr("Max cpu time              7                    8                    seconds"));
   EXPECT_THAT(text, HasSubstr("Max open files            64                   64                   files"));
   EXPECT_THAT(text, HasSubstr("Max core file size        0                    0                    bytes"));
-  if (ImporterProgram::limitsAddressSpace) {
-    EXPECT_THAT(text, HasSubstr("Max address space         268435456            268435456            bytes"));
-  }
+  // The limit is what the importer may add to the address space it holds at its start.
+  ASSERT_FALSE(limit.empty()) << text;
+  EXPECT_EQ(limit[1], limit[2]);
+  const std::uint64_t atStart = std::stoull(limit[1]) - 268435456;
+  std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
+  std::uint64_t pages = 0;
+  statm >> pages;
+  EXPECT_LE(atStart, pages * ::sysconf(_SC_PAGESIZE));
   EXPECT_THAT(ReadText("/proc/" + std::to_string(pid) + "/status"), HasSubstr("NoNewPrivs:\t1"));
   ::kill(pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
