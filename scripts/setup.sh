@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libfmt-dev libassimp-dev libstb-dev libcurl4-openssl-dev libicu-dev
   default-jdk-headless assimp-testmodels
+  clang libclang-rt-14-dev llvm-14
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
