@@ -1,7 +1,9 @@
 #include "assets/SampleModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "assets/MeshBuilder.h"
 #include "assets/SampleTextures.h"
@@ -149,31 +151,55 @@ std::unique_ptr<aiScene> SampleModels::Paddler() {
   const unsigned skin = scene.AddMaterial("Skin", {0.92f, 0.72f, 0.6f});
   const unsigned paddleWood = scene.AddMaterial("Paddle", {0.6f, 0.42f, 0.25f});
 
+  // The skeleton in the pose the meshes are bound in: the hips on the seat, the spine at the
+  // chest, the neck under the head, and the grip between the hands, where the paddle turns.
+  scene.AddNode("Hips", "WomanWithPaddle", {0, 0.2f, 0});
+  scene.AddNode("Spine", "Hips", {0, 0.2f, 0});
+  scene.AddNode("Neck", "Spine", {0, 0.25f, 0});
+  scene.AddNode("PaddleGrip", "Spine", {0, 0.12f, 0.3f});
+
+  const aiVector3D grip(0, 0.52f, 0.3f);
+  const auto shoulder = [](float side) { return aiVector3D(side * 0.17f, 0.56f, 0); };
+  const auto elbow = [](float side) { return aiVector3D(side * 0.221f, 0.42f, 0.2f); };
+  const auto hand = [](float side) { return aiVector3D(side * 0.272f, 0.52f, 0.3f); };
   MeshBuilder kayak, torso, head, arms, paddle;
   kayak.AddEllipsoid({0, 0.1f, 0}, {0.3f, 0.12f, 1.3f}, 32);
-  torso.AddEllipsoid({0, 0.2f, 0}, {0.16f, 0.24f, 0.11f});
-  head.AddEllipsoid({0, 0.1f, 0}, {0.09f, 0.11f, 0.1f});
-  for (float x : {-0.17f, 0.17f}) {
-    arms.AddTube({x, 0.36f, 0}, {x * 1.3f, 0.22f, 0.2f}, 0.035f).AddTube({x * 1.3f, 0.22f, 0.2f}, {x * 1.6f, 0.32f, 0.3f}, 0.03f);
+  torso.AddEllipsoid({0, 0.4f, 0}, {0.16f, 0.24f, 0.11f});
+  head.AddEllipsoid({0, 0.76f, 0}, {0.09f, 0.11f, 0.1f});
+  for (float side : {-1.0f, 1.0f}) {
+    arms.AddTube(shoulder(side), elbow(side), 0.035f).AddTube(elbow(side), hand(side), 0.03f);
   }
-  paddle.AddTube({-0.8f, 0, 0}, {0.8f, 0, 0}, 0.02f);
-  for (float x : {-0.85f, 0.85f}) paddle.AddBox(Placement({x, 0, 0}, 0, 20), {0.12f, 0.008f, 0.07f});
+  paddle.AddTube(grip - aiVector3D(0.8f, 0, 0), grip + aiVector3D(0.8f, 0, 0), 0.02f);
+  for (float x : {-0.85f, 0.85f}) paddle.AddBox(Placement(grip + aiVector3D(x, 0, 0), 0, 20), {0.12f, 0.008f, 0.07f});
 
+  const auto only = [](const std::string& bone) {
+    return [bone](const aiVector3D&) { return VertexWeights{{bone, 1.0f}}; };
+  };
+  // Eased from one bone to the next as t runs from 0 to 1, so that the skin bends smoothly.
+  const auto blend = [](const std::string& from, const std::string& to, float t) {
+    const float s = std::clamp(t, 0.0f, 1.0f);
+    const float eased = s * s * (3 - 2 * s);
+    return VertexWeights{{from, 1 - eased}, {to, eased}};
+  };
   scene.AddNode("Kayak", "WomanWithPaddle", origin, std::pair{&kayak, hull});
-  scene.AddNode("Body", "WomanWithPaddle", {0, 0.2f, 0}, std::pair{&torso, shirt});
-  scene.AddNode("Head", "Body", {0, 0.46f, 0}, std::pair{&head, skin});
-  scene.AddNode("Arms", "Body", origin, std::pair{&arms, skin});
-  scene.AddNode("Paddle", "Body", {0, 0.32f, 0.3f}, std::pair{&paddle, paddleWood});
+  scene.AddSkinnedNode("Body", "WomanWithPaddle", torso, shirt,
+                       [&](const aiVector3D& v) { return blend("Hips", "Spine", (v.y - 0.28f) / 0.2f); });
+  scene.AddSkinnedNode("Head", "WomanWithPaddle", head, skin, only("Neck"));
+  // The arms run from the chest to the paddle: the hands stay on the grip whichever way it turns.
+  scene.AddSkinnedNode("Arms", "WomanWithPaddle", arms, skin, [&](const aiVector3D& v) {
+    const float side = v.x < 0 ? -1.0f : 1.0f;
+    const aiVector3D reach = hand(side) - shoulder(side);
+    return blend("Spine", "PaddleGrip", ((v - shoulder(side)) * reach) / reach.SquareLength());
+  });
+  scene.AddSkinnedNode("Paddle", "WomanWithPaddle", paddle, paddleWood, only("PaddleGrip"));
 
   const aiVector3D up(0, 1, 0), forward(0, 0, 1);
   scene.AddClip("Paddling", 2.0,
-                {{.node = "Paddle",
-                  .rotations = {{0, forward, 30}, {1.0, forward, -30}, {2.0, forward, 30}}},
-                 {.node = "Body", .rotations = {{0, up, 15}, {1.0, up, -15}, {2.0, up, 15}}}});
+                {{.node = "PaddleGrip", .rotations = {{0, forward, 30}, {1.0, forward, -30}, {2.0, forward, 30}}},
+                 {.node = "Spine", .rotations = {{0, up, 15}, {1.0, up, -15}, {2.0, up, 15}}}});
   scene.AddClip("Idle", 3.0,
-                {{.node = "Body",
-                  .positions = {{0, {0, 0.2f, 0}}, {1.5, {0, 0.22f, 0}}, {3.0, {0, 0.2f, 0}}}},
-                 {.node = "Head", .rotations = {{0, up, 0}, {1.0, up, 20}, {2.0, up, -20}, {3.0, up, 0}}}});
+                {{.node = "Hips", .positions = {{0, {0, 0.2f, 0}}, {1.5, {0, 0.22f, 0}}, {3.0, {0, 0.2f, 0}}}},
+                 {.node = "Neck", .rotations = {{0, up, 0}, {1.0, up, 20}, {2.0, up, -20}, {3.0, up, 0}}}});
   return scene.Build();
 }
 

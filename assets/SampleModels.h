@@ -15,7 +15,8 @@ class SampleModels {
   static std::unique_ptr<aiScene> Bicycle();
   // A rocking chair and its rocking clip ("Rocking").
   static std::unique_ptr<aiScene> RockingChair();
-  // A woman in a kayak holding a paddle, with the clips "Paddling" and "Idle".
+  // A woman in a kayak holding a paddle, skinned to a small skeleton whose bones the clips
+  // "Paddling" and "Idle" move.
   static std::unique_ptr<aiScene> Paddler();
 };
 

@@ -2,6 +2,7 @@
 
 #include <assimp/material.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -19,6 +20,13 @@ T* ToArray(std::vector<T>& items) {
 void AddChild(aiNode* parent, aiNode* child) {
   aiNode* list[] = {child};
   parent->addChildren(1, list);
+}
+
+// The node's transform into the scene's root space.
+aiMatrix4x4 GlobalTransform(const aiNode* node) {
+  aiMatrix4x4 global;
+  for (; node != nullptr; node = node->mParent) global = node->mTransformation * global;
+  return global;
 }
 
 }  // namespace
@@ -59,6 +67,42 @@ void SceneBuilder::AddNode(const std::string& name, const std::string& parent, c
     node->mMeshes = new unsigned[1]{static_cast<unsigned>(meshes_.size() - 1)};
   }
   AddChild(FindNode(parent), node);
+}
+
+void SceneBuilder::AddSkinnedNode(const std::string& name, const std::string& parent, const MeshBuilder& mesh,
+                                  unsigned material, const Skinning& skinning) {
+  AddNode(name, parent, {0, 0, 0}, std::pair{&mesh, material});
+  aiMesh& built = *meshes_.back();
+  std::vector<std::string> names;
+  std::vector<std::vector<aiVertexWeight>> weights;
+  for (unsigned v = 0; v < built.mNumVertices; ++v) {
+    for (const auto& [bone, weight] : skinning(built.mVertices[v])) {
+      if (weight <= 0) continue;
+      auto known = std::find(names.begin(), names.end(), bone);
+      if (known == names.end()) {
+        names.push_back(bone);
+        weights.emplace_back();
+        known = names.end() - 1;
+      }
+      weights[static_cast<std::size_t>(known - names.begin())].emplace_back(v, weight);
+    }
+  }
+  // Looked up before anything is allocated, so that an unknown bone leaves the mesh whole.
+  std::vector<aiMatrix4x4> boneToRoot;
+  for (const auto& bone : names) boneToRoot.push_back(GlobalTransform(FindNode(bone)));
+
+  const aiMatrix4x4 meshToRoot = GlobalTransform(FindNode(name));
+  built.mNumBones = static_cast<unsigned>(names.size());
+  built.mBones = new aiBone*[names.size()]();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    auto* bone = new aiBone();
+    bone->mName = names[i];
+    // From the mesh's space into the bone's as the bone stands now, which makes now the bind pose.
+    bone->mOffsetMatrix = boneToRoot[i].Inverse() * meshToRoot;
+    bone->mNumWeights = static_cast<unsigned>(weights[i].size());
+    bone->mWeights = ToArray(weights[i]);
+    built.mBones[i] = bone;
+  }
 }
 
 void SceneBuilder::AddClip(const std::string& name, double duration, const std::vector<NodeTrack>& tracks) {

@@ -5,6 +5,7 @@
 
 #include <assimp/scene.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@
 #include "assets/MeshBuilder.h"
 
 namespace samples {
+
+// The bones, by node name, that move one vertex of a skinned mesh, with weights that sum to 1.
+using VertexWeights = std::vector<std::pair<std::string, float>>;
+using Skinning = std::function<VertexWeights(const aiVector3D& vertex)>;
 
 // One key of a node channel, time in seconds.
 struct VectorKey {
@@ -47,6 +52,11 @@ class SceneBuilder {
   // A node under the root or under a node added before, holding the given mesh when there is one.
   void AddNode(const std::string& name, const std::string& parent, const aiVector3D& position,
                const std::optional<std::pair<const MeshBuilder*, unsigned>>& mesh = std::nullopt);
+  // A node at its parent's origin holding a mesh bound to the bones that skinning names for each
+  // vertex, as the bones stand now; the bones are nodes added before. The glTF exporter writes one
+  // skin for the whole scene, so all skinned nodes of a scene must stand in the same space.
+  void AddSkinnedNode(const std::string& name, const std::string& parent, const MeshBuilder& mesh, unsigned material,
+                      const Skinning& skinning);
   // A clip of the given length in seconds; keys are written with one tick a second.
   void AddClip(const std::string& name, double duration, const std::vector<NodeTrack>& tracks);
 

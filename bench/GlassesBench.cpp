@@ -7,9 +7,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/java/JavaClass.h"
-#include "engine/java/Jvm.h"
-#include "glasses/DesktopClassPath.h"
+#include "bench/SimulatedLibrary.h"
+#include "engine/java/JavaObject.h"
 #include "glasses/ZorvaPlugin.h"
 
 namespace {
@@ -19,26 +18,13 @@ using engine::JavaObject;
 
 constexpr int kBatch = 1000;
 
-// The one VM of the process and the simulator with its journal off, so that only the bridge is
-// measured.
-engine::JavaClass& Simulator() {
-  static engine::JavaClass& simulator = []() -> engine::JavaClass& {
-    engine::Jvm::Create({zorva::DesktopClassPath::Jars(), {}});
-    static engine::JavaClass instance("com.modelviewer.glasses.simulator.Simulator");
-    instance.CallStatic("reset");
-    instance.CallStatic("setJournaling", false);
-    return instance;
-  }();
-  return simulator;
-}
-
 JavaObject Scripted(const char* name, const auto&... args) {
   return JavaObject(std::string("com.modelviewer.glasses.simulator.Scripted") + name, nullptr, args...);
 }
 
 // GetBatteryLevel: the library call, getState, getCode, getData, getErrorMessage and intValue.
 void SynchronousRequest(benchmark::State& state) {
-  auto& simulator = Simulator();
+  auto& simulator = bench::SimulatedLibrary();
   const auto data = Scripted("Value", 42, true, 1.0f, 2.0, "42");
   simulator.CallStatic("reply", "getBatteryLevel", Scripted("Result", Scripted("Code", 0), data, JavaObject()));
   zorva::ZorvaPlugin plugin;
@@ -53,7 +39,7 @@ BENCHMARK(SynchronousRequest);
 // interface; "per_notification" is the time of one.
 template <bool WithConversion>
 void Notification(benchmark::State& state) {
-  auto& simulator = Simulator();
+  auto& simulator = bench::SimulatedLibrary();
   zorva::ZorvaPlugin plugin;
   std::atomic<std::int64_t> received{0};
   plugin.OnServiceStateChanged() += [&](zorva::ServiceState) { received.fetch_add(1, std::memory_order_relaxed); };

@@ -1,5 +1,6 @@
 #include "glasses/GlassMicAudioCallback.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/Debug.h"
@@ -37,9 +38,9 @@ void GlassMicAudioCallback::onRecordingStarted() {
   if (onRecordingStartReceived) onRecordingStartReceived();
 }
 
-void GlassMicAudioCallback::onGlassMicAudioDataAvailable(engine::JavaObject byteBuffer) { Deliver(byteBuffer); }
+void GlassMicAudioCallback::onGlassMicAudioDataAvailable(engine::JavaObject&& byteBuffer) { Deliver(byteBuffer); }
 
-void GlassMicAudioCallback::onBatchModeCompleted(engine::JavaObject byteBuffer) { Deliver(byteBuffer); }
+void GlassMicAudioCallback::onBatchModeCompleted(engine::JavaObject&& byteBuffer) { Deliver(byteBuffer); }
 
 void GlassMicAudioCallback::onRecordingFinished() {
   if (onRecordingStopReceived) onRecordingStopReceived();
@@ -67,7 +68,9 @@ void GlassMicAudioCallback::Deliver(engine::JavaObject& byteBuffer) {
     engine::Debug::LogError("Failed to get direct buffer address.");
     return;
   }
-  const auto data = std::make_shared<const std::vector<std::byte>>(address, address + size);
+  AudioData data{std::make_shared_for_overwrite<std::byte[]>(static_cast<std::size_t>(size)),
+                 static_cast<std::size_t>(size)};
+  std::copy_n(address, data.size, data.bytes.get());
   if (onAudioDataReceived) onAudioDataReceived(data);
 }
 

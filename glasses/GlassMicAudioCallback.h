@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/events/Delegate.h"
 #include "engine/java/JavaProxy.h"
@@ -19,8 +18,12 @@ class GlassMicAudioCallback : public engine::JavaProxy {
   static constexpr std::string_view JavaInterface =
       "com.kelvodar.devices.android.zorvalibrary.interfaces.GlassMicAudioCallback";
 
-  // The bytes of one delivery, shared by the handlers and theirs to keep.
-  using AudioData = std::shared_ptr<const std::vector<std::byte>>;
+  // The bytes of one delivery: an array of exactly their number, in one allocation, new for every
+  // delivery and the handlers' to keep.
+  struct AudioData {
+    std::shared_ptr<std::byte[]> bytes;
+    std::size_t size = 0;
+  };
   using AudioHandler = engine::Delegate<void(const AudioData&)>;
   using NotificationHandler = engine::Delegate<void()>;
   using ErrorHandler = engine::Delegate<void(const RecordingError&)>;
@@ -32,9 +35,10 @@ class GlassMicAudioCallback : public engine::JavaProxy {
 
   void onRecordingStarted();
   // Streamed and batch deliveries are handled alike: the buffer's remaining bytes, copied from
-  // the start of its storage. The buffer reference is released on every path.
-  void onGlassMicAudioDataAvailable(engine::JavaObject byteBuffer);
-  void onBatchModeCompleted(engine::JavaObject byteBuffer);
+  // the start of its storage. The method takes the buffer's handle and releases it on every path,
+  // before a failure leaves it.
+  void onGlassMicAudioDataAvailable(engine::JavaObject&& byteBuffer);
+  void onBatchModeCompleted(engine::JavaObject&& byteBuffer);
   void onRecordingFinished();
   void onRecordingError(engine::JavaObject recordingError);
 

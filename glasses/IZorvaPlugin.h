@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/events/Event.h"
 #include "glasses/ChargeStatus.h"
 #include "glasses/CpuLimitationLevelStatus.h"
 #include "glasses/DidaduModeStatus.h"
 #include "glasses/DisplayStatus.h"
+#include "glasses/EventAccessor.h"
 #include "glasses/GlassMicAudioCallback.h"
 #include "glasses/GlassStatus.h"
 #include "glasses/GlassTouchGestureStatus.h"
@@ -69,19 +69,19 @@ class IZorvaPlugin {
   virtual Result<DidaduModeStatus> GetDidaduModeStatus() = 0;
   virtual void GetDidaduModeStatusAsync(ReplyHandler<DidaduModeStatus> onResult) = 0;
 
-  // Subscribe with +=, unsubscribe with -=. Monitoring hands the handlers of its start to the
-  // library: subscribe before StartMonitoring.
-  virtual engine::Event<void(ServiceState)>& OnServiceStateChanged() = 0;
-  virtual engine::Event<void(const GlassStatus&)>& OnGlassStatusChanged() = 0;
-  virtual engine::Event<void(std::int32_t)>& OnBatteryLevelChanged() = 0;
-  virtual engine::Event<void(DidaduModeStatus)>& OnDidaduModeStatusChanged() = 0;
-  virtual engine::Event<void(DisplayStatus)>& OnDisplayStatusChanged() = 0;
-  virtual engine::Event<void()>& OnPowerOffChanged() = 0;
-  virtual engine::Event<void(const GlassTouchGestureStatus&)>& OnGlassTouchGestureStatusChanged() = 0;
-  virtual engine::Event<void(GlassWifiRssiStatus)>& OnGlassWifiRssiStatusChanged() = 0;
-  virtual engine::Event<void(GlassWifiBandStatus)>& OnGlassWifiBandStatusChanged() = 0;
-  virtual engine::Event<void()>& OnGlassPwrKeyDblPress() = 0;
-  virtual engine::Event<void(CpuLimitationLevelStatus)>& OnCpuLimitationLevelChanged() = 0;
+  // Subscribe with +=, unsubscribe with -=; only the library's notifications raise them.
+  // Monitoring hands the handlers of its start to the library: subscribe before StartMonitoring.
+  virtual EventAccessor<void(ServiceState)> OnServiceStateChanged() = 0;
+  virtual EventAccessor<void(const GlassStatus&)> OnGlassStatusChanged() = 0;
+  virtual EventAccessor<void(std::int32_t)> OnBatteryLevelChanged() = 0;
+  virtual EventAccessor<void(DidaduModeStatus)> OnDidaduModeStatusChanged() = 0;
+  virtual EventAccessor<void(DisplayStatus)> OnDisplayStatusChanged() = 0;
+  virtual EventAccessor<void()> OnPowerOffChanged() = 0;
+  virtual EventAccessor<void(const GlassTouchGestureStatus&)> OnGlassTouchGestureStatusChanged() = 0;
+  virtual EventAccessor<void(GlassWifiRssiStatus)> OnGlassWifiRssiStatusChanged() = 0;
+  virtual EventAccessor<void(GlassWifiBandStatus)> OnGlassWifiBandStatusChanged() = 0;
+  virtual EventAccessor<void()> OnGlassPwrKeyDblPress() = 0;
+  virtual EventAccessor<void(CpuLimitationLevelStatus)> OnCpuLimitationLevelChanged() = 0;
 };
 
 }  // namespace com::kelvodar::devices::android::zorvalibrary

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "engine/events/Event.h"
 #include "engine/java/JavaObject.h"
 #include "glasses/IZorvaPlugin.h"
 
@@ -50,24 +51,26 @@ class ZorvaPlugin : public IZorvaPlugin {
   Result<DidaduModeStatus> GetDidaduModeStatus() override;
   void GetDidaduModeStatusAsync(ReplyHandler<DidaduModeStatus> onResult) override;
 
-  engine::Event<void(ServiceState)>& OnServiceStateChanged() override { return serviceStateChanged; }
-  engine::Event<void(const GlassStatus&)>& OnGlassStatusChanged() override { return glassStatusChanged; }
-  engine::Event<void(std::int32_t)>& OnBatteryLevelChanged() override { return batteryLevelChanged; }
-  engine::Event<void(DidaduModeStatus)>& OnDidaduModeStatusChanged() override { return didaduModeStatusChanged; }
-  engine::Event<void(DisplayStatus)>& OnDisplayStatusChanged() override { return displayStatusChanged; }
-  engine::Event<void()>& OnPowerOffChanged() override { return powerOffChanged; }
-  engine::Event<void(const GlassTouchGestureStatus&)>& OnGlassTouchGestureStatusChanged() override {
-    return glassTouchGestureStatusChanged;
+  EventAccessor<void(ServiceState)> OnServiceStateChanged() override { return EventAccessor(serviceStateChanged); }
+  EventAccessor<void(const GlassStatus&)> OnGlassStatusChanged() override { return EventAccessor(glassStatusChanged); }
+  EventAccessor<void(std::int32_t)> OnBatteryLevelChanged() override { return EventAccessor(batteryLevelChanged); }
+  EventAccessor<void(DidaduModeStatus)> OnDidaduModeStatusChanged() override {
+    return EventAccessor(didaduModeStatusChanged);
   }
-  engine::Event<void(GlassWifiRssiStatus)>& OnGlassWifiRssiStatusChanged() override {
-    return glassWifiRssiStatusChanged;
+  EventAccessor<void(DisplayStatus)> OnDisplayStatusChanged() override { return EventAccessor(displayStatusChanged); }
+  EventAccessor<void()> OnPowerOffChanged() override { return EventAccessor(powerOffChanged); }
+  EventAccessor<void(const GlassTouchGestureStatus&)> OnGlassTouchGestureStatusChanged() override {
+    return EventAccessor(glassTouchGestureStatusChanged);
   }
-  engine::Event<void(GlassWifiBandStatus)>& OnGlassWifiBandStatusChanged() override {
-    return glassWifiBandStatusChanged;
+  EventAccessor<void(GlassWifiRssiStatus)> OnGlassWifiRssiStatusChanged() override {
+    return EventAccessor(glassWifiRssiStatusChanged);
   }
-  engine::Event<void()>& OnGlassPwrKeyDblPress() override { return glassPwrKeyDblPress; }
-  engine::Event<void(CpuLimitationLevelStatus)>& OnCpuLimitationLevelChanged() override {
-    return cpuLimitationLevelChanged;
+  EventAccessor<void(GlassWifiBandStatus)> OnGlassWifiBandStatusChanged() override {
+    return EventAccessor(glassWifiBandStatusChanged);
+  }
+  EventAccessor<void()> OnGlassPwrKeyDblPress() override { return EventAccessor(glassPwrKeyDblPress); }
+  EventAccessor<void(CpuLimitationLevelStatus)> OnCpuLimitationLevelChanged() override {
+    return EventAccessor(cpuLimitationLevelChanged);
   }
 
  protected:

@@ -47,7 +47,7 @@ std::string SceneNames() {
 
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
-      {"--headless", "", "run without windows (the only way the player runs so far)",
+      {"--headless", "", "run without windows (for machines without a display)",
        [](PlayerOptions& o, std::string_view) -> std::optional<std::string> {
          o.headless = true;
          return std::nullopt;
@@ -129,6 +129,11 @@ const std::vector<Option>& Options() {
       {"--report", "FILE", "write a JSON summary of the final state to FILE at the end of the run",
        [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
          o.reportFile = value;
+         return std::nullopt;
+       }},
+      {"--screenshot-phone", "FILE", "write the phone window's last frame to FILE as PNG at the end of the run",
+       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
+         o.phoneScreenshot = value;
          return std::nullopt;
        }},
       {"--answer", "yes|no", "press Yes or No of the open dialog on the next frame",

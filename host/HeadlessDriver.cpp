@@ -1,16 +1,20 @@
 #include "host/HeadlessDriver.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/CustomController/FileListItem.h"
 #include "app/Dialog/YesNoDialog.h"
+#include "companion/touch/GlassesTouchSensorEventTrigger.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Keyboard.h"
 #include "engine/io/FilePicker.h"
 #include "engine/io/ScriptedFilePicker.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "host/ScrollGesture.h"
 #include "scenes/ControllerScreen.h"
 
 namespace host {
@@ -41,6 +45,11 @@ HeadlessDriver::HeadlessDriver(const PlayerOptions& options)
     steps_.emplace_back([this] { return Pick(); });
   }
   if (options.answerYes) steps_.emplace_back([this, yes = *options.answerYes] { return Answer(yes); });
+  if (options.keys) {
+    for (const auto& press : options.keys->presses()) {
+      lastKeyTime_ = std::max(lastKeyTime_.value_or(0), press.releaseTime.value_or(press.pressTime));
+    }
+  }
 }
 
 HeadlessDriver::~HeadlessDriver() {
@@ -62,13 +71,32 @@ void HeadlessDriver::Attach(engine::PlayerLoop& loop) {
 int HeadlessDriver::Finish() const {
   if (failed_) return 1;
   if (finished()) return 0;
-  Fail(readyFrame_ < 0 ? "the run ended before the file list was built" : "the run ended before the script was done");
+  if (next_ == steps_.size()) {
+    Fail("the run ended before the key script was done");
+  } else {
+    Fail(readyFrame_ < 0 ? "the run ended before the file list was built" : "the run ended before the script was done");
+  }
   return 1;
 }
 
 void HeadlessDriver::RunNextStep() {
-  if (finished() || readyFrame_ < 0 || engine::Time::frameCount() <= readyFrame_) return;
+  if (failed_ || next_ == steps_.size() || readyFrame_ < 0 || engine::Time::frameCount() <= readyFrame_) return;
   failed_ = !steps_[next_++]();
+}
+
+bool HeadlessDriver::KeysDone() const {
+  if (!lastKeyTime_) return true;
+  // Compared in the loop's own precision, as the key script's player compares it.
+  if (engine::Time::unscaledTime() < static_cast<float>(*lastKeyTime_)) return false;
+  const auto& keyboard = engine::Keyboard::current();
+  if (keyboard.leftArrowKey().isPressed() || keyboard.rightArrowKey().isPressed() ||
+      keyboard.downArrowKey().isPressed()) {
+    return false;
+  }
+  for (const auto* trigger : engine::FindObjectsOfType<companion::GlassesTouchSensorEventTrigger>()) {
+    if (!trigger->simulationSettled()) return false;
+  }
+  return true;
 }
 
 bool HeadlessDriver::ListRows() const {
@@ -82,8 +110,15 @@ bool HeadlessDriver::ListRows() const {
 bool HeadlessDriver::TapRow(const std::string& fileName) const {
   for (const app::FileListItem* row : engine::FindObjectsOfType<app::FileListItem>()) {
     if (row->fileInfo().filename() != fileName) continue;
+    auto* events = engine::FindObjectOfType<engine::EventSystem>();
+    const auto* rect = row->GetComponent<engine::RectTransform>();
+    if (events == nullptr || rect == nullptr) return Fail("the row " + fileName + " cannot be tapped");
+    ScrollGesture::BringIntoView(*events, *rect);
     const auto center = CenterOf(row->gameObject());
-    return center ? Tap(*center) : Fail("the row " + fileName + " has no rectangle to tap");
+    // A tap lands on whatever is on top: a row out of sight or under a dialog is not pressed.
+    engine::GameObject* hit = events->Raycast(*center);
+    if (hit == nullptr || !hit->transform().IsChildOf(row->transform())) return Fail("the row " + fileName + " cannot be reached");
+    return Tap(*center);
   }
   return Fail("no row is named " + fileName);
 }

@@ -11,6 +11,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
 #include "engine/core/Debug.h"
@@ -21,12 +24,17 @@
 #include "engine/input/KeyScriptPlayer.h"
 #include "engine/input/RuntimeInitializer.h"
 #include "engine/java/Jvm.h"
+#include "engine/io/FilePicker.h"
+#include "engine/present/InteractiveFilePicker.h"
+#include "engine/present/PresentException.h"
+#include "engine/present/Presenter.h"
 #include "engine/xr/XRGeneralSettings.h"
 #include "glasses/DesktopClassPath.h"
 #include "host/HeadlessDriver.h"
 #include "host/LoadWatcher.h"
 #include "host/StateReport.h"
 #include "scenes/BuildList.h"
+#include "scenes/ControllerScreen.h"
 #include "scenes/RuntimeInitializers.h"
 
 namespace host {
@@ -41,25 +49,56 @@ std::string CanonicalFolder(const std::string& folder) {
   return path.string();
 }
 
-// Holds frames to the asked rate; a frame that ran late does not make the next ones hurry.
+// Holds frames to the asked rate; a frame that ran late does not make the next ones hurry. With
+// vsync the swap holds them, unless it turns out not to wait (as on a virtual display), when the
+// pacer takes over.
 class FramePacer {
  public:
-  explicit FramePacer(double framesPerSecond)
-      : period_(framesPerSecond > 0 ? std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+  FramePacer(double framesPerSecond, bool vsync)
+      : period_(framesPerSecond > 0 ? std::chrono::duration_cast<Clock::duration>(
                                           std::chrono::duration<double>(1.0 / framesPerSecond))
-                                    : std::chrono::steady_clock::duration::zero()),
-        next_(std::chrono::steady_clock::now()) {}
+                                    : Clock::duration::zero()),
+        next_(Clock::now()),
+        trustVsync_(vsync),
+        checkStart_(next_) {}
 
   void WaitForNextFrame() {
-    if (period_ == std::chrono::steady_clock::duration::zero()) return;
+    if (period_ == Clock::duration::zero()) return;
+    if (trustVsync_ && VsyncHolds()) return;
     std::this_thread::sleep_until(next_);
-    next_ = std::max(next_ + period_, std::chrono::steady_clock::now());
+    next_ = std::max(next_ + period_, Clock::now());
   }
 
  private:
-  std::chrono::steady_clock::duration period_;
-  std::chrono::steady_clock::time_point next_;
+  using Clock = std::chrono::steady_clock;
+  static constexpr int checkedFrames = 60;
+
+  // Whether the last frames took at least half the period each on average.
+  bool VsyncHolds() {
+    next_ = Clock::now();
+    if (++frames_ < checkedFrames) return true;
+    trustVsync_ = next_ - checkStart_ >= period_ * checkedFrames / 2;
+    frames_ = 0;
+    checkStart_ = next_;
+    return trustVsync_;
+  }
+
+  Clock::duration period_;
+  Clock::time_point next_;
+  bool trustVsync_;
+  int frames_ = 0;
+  Clock::time_point checkStart_;
 };
+
+// A file the run can create or replace at its end; an error text when it cannot.
+std::optional<std::string> CheckWritable(const std::string& file) {
+  const fs::path path = fs::absolute(file);
+  std::error_code error;
+  if (fs::is_directory(path, error)) return "cannot write " + file + ": it is a folder";
+  const fs::path target = fs::exists(path, error) ? path : path.parent_path();
+  if (::access(target.c_str(), W_OK) != 0) return "cannot write " + file + ": " + std::strerror(errno);
+  return std::nullopt;
+}
 
 // The glasses' service library is reached through Java; on the desktop its simulator stands in for
 // it. Without a VM the player goes on, and what needs the library reports the failure itself.
@@ -72,6 +111,18 @@ void StartJava() {
 }
 
 }  // namespace
+
+engine::Presenter::Settings Player::PresenterSettings() const {
+  engine::Presenter::Settings settings;
+  settings.phoneScreenSize = {scenes::phoneWidth, scenes::phoneHeight};
+  settings.vsync = options_.framesPerSecond > 0;  // 0 runs frames back to back
+  return settings;
+}
+
+int Player::Refuse(const std::string& why) {
+  std::fprintf(stderr, "model-viewer: %s\n", why.c_str());
+  return 2;
+}
 
 std::optional<std::string> Player::PrepareDataFolder(const std::string& folder) {
   std::error_code error;
@@ -86,10 +137,24 @@ std::optional<std::string> Player::PrepareDataFolder(const std::string& folder) 
 }
 
 int Player::Run() {
-  if (auto error = PrepareDataFolder(options_.dataFolder)) {
-    std::fprintf(stderr, "model-viewer: %s\n", error->c_str());
-    return 2;
+  // Checked before anything is written: a run that cannot show what it was asked to ends here.
+  if (options_.phoneScreenshot) {
+    if (options_.headless) return Refuse("--screenshot-phone needs the phone window; run without --headless");
+    if (auto error = CheckWritable(*options_.phoneScreenshot)) return Refuse(*error);
   }
+  engine::RealClock clock;
+  engine::PlayerLoop loop(clock);
+  std::unique_ptr<engine::Presenter> presenter;
+  if (!options_.headless) {
+    try {
+      presenter = std::make_unique<engine::Presenter>(loop, PresenterSettings());
+    } catch (const engine::PresentException& error) {
+      return Refuse(std::string(error.what()) + "; run with --headless to play without windows");
+    }
+    // A person at the window picks files there; --pick still answers from the command line.
+    engine::FilePicker::Install(std::make_shared<engine::InteractiveFilePicker>());
+  }
+  if (auto error = PrepareDataFolder(options_.dataFolder)) return Refuse(*error);
   engine::Application::SetPersistentDataPath(CanonicalFolder(options_.dataFolder));
   engine::Application::SetStreamingAssetsPath(CanonicalFolder(options_.assetsFolder));
 
@@ -101,8 +166,6 @@ int Player::Run() {
   int status = 0;
   {
     StartJava();
-    engine::RealClock clock;
-    engine::PlayerLoop loop(clock);
     engine::SceneManager::SetBuildList(scenes::BuildList());
     engine::XRGeneralSettings::Instance().Manager().InitializeLoaderSync();
     engine::RuntimeInitializer::RunBeforeSceneLoad(scenes::RuntimeInitializers());
@@ -114,7 +177,7 @@ int Player::Run() {
     driver.Attach(loop);
     watcher->Attach();
 
-    FramePacer pacer(options_.framesPerSecond);
+    FramePacer pacer(options_.framesPerSecond, presenter && presenter->vsync());
     for (long frame = 0; !loop.quitRequested() && (!options_.frameLimit || frame < *options_.frameLimit); ++frame) {
       pacer.WaitForNextFrame();
       loop.RunFrame();
@@ -133,7 +196,11 @@ int Player::Run() {
         status = 2;
       }
     }
+    if (options_.phoneScreenshot) {
+      if (auto error = presenter->phone().Capture().WritePng(*options_.phoneScreenshot)) status = Refuse(*error);
+    }
   }
+  engine::FilePicker::Install(nullptr);
   engine::Debug::RemoveSink(console);
   engine::Debug::RemoveSink(watcher);
   return status;

@@ -1,10 +1,12 @@
 #pragma once
-// One run of the model viewer: prepares its folders, loads the first scene and drives the player
-// loop on the real clock until the application quits or the frame limit is reached.
+// One run of the model viewer: opens the phone window (unless headless), prepares its folders,
+// loads the first scene and drives the player loop on the real clock until the application quits
+// or the frame limit is reached.
 
 #include <optional>
 #include <string>
 
+#include "engine/present/Presenter.h"
 #include "host/PlayerOptions.h"
 
 namespace host {
@@ -19,6 +21,10 @@ class Player {
   static std::optional<std::string> PrepareDataFolder(const std::string& folder);
 
  private:
+  engine::Presenter::Settings PresenterSettings() const;
+  // Says why the run cannot go on; returns the exit status 2.
+  static int Refuse(const std::string& why);
+
   PlayerOptions options_;
 };
 

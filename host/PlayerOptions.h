@@ -9,7 +9,7 @@
 namespace host {
 
 struct PlayerOptions {
-  bool headless = false;
+  bool headless = false;  // no windows: the phone window opens only without it
   std::string dataFolder;    // the persistent data folder
   std::string assetsFolder;  // the packaged-assets folder
   std::optional<long> frameLimit;
@@ -25,6 +25,7 @@ struct PlayerOptions {
   std::optional<bool> answerYes;          // press Yes or No of the open dialog
   bool untilLoaded = false;               // end the run when the first model load has ended
   std::optional<std::string> reportFile;  // where to write the JSON summary at the end of the run
+  std::optional<std::string> phoneScreenshot;  // where to write the phone window's last frame as PNG
 };
 
 }  // namespace host

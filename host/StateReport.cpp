@@ -1,11 +1,11 @@
 #include "host/StateReport.h"
 
-#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/CustomController/CustomController.h"
 #include "app/CustomController/FileListItem.h"
@@ -21,77 +21,71 @@
 namespace host {
 namespace {
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\t': quoted += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          quoted += fmt::format("\\u{:04x}", c);
-        } else {
-          quoted += c;
-        }
-    }
-  }
-  return quoted + "\"";
-}
+// Keys stay in the order they are set. The numbers are the engine's floats, held as floats so that
+// they print in their shortest form (0.7, not 0.699999988079071); a non-finite one prints as null,
+// JSON having no infinities or NaN.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t,
+                                  float>;
 
-// JSON has no infinities or NaN.
-std::string Number(float value) { return std::isfinite(value) ? fmt::format("{}", value) : "null"; }
+Json Vector(const engine::Vector3& v) { return Json::array({v.x, v.y, v.z}); }
 
-std::string Vector(const engine::Vector3& v) { return "[" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + "]"; }
-
-std::string Rows(const app::CustomController* controller) {
-  std::string rows;
+Json Rows(const app::CustomController* controller) {
+  Json rows = Json::array();
   if (controller != nullptr && controller->_fileListContents) {
     const engine::Transform& list = controller->_fileListContents->transform();
     for (std::size_t i = 0; i < list.childCount(); ++i) {
       const auto* item = list.GetChild(i).gameObject().GetComponent<app::FileListItem>();
       if (item == nullptr) continue;
-      if (!rows.empty()) rows += ", ";
-      rows += "{\"type\": " + Quoted(app::ToString(item->fileType())) + ", \"file\": " +
-              Quoted(item->fileInfo().filename().string()) + "}";
+      rows.push_back({{"type", app::ToString(item->fileType())}, {"file", item->fileInfo().filename().string()}});
     }
   }
-  return "[" + rows + "]";
+  return rows;
 }
 
-std::string Dialog(const engine::Ref<engine::GameObject>& object) {
+Json Dialog(const engine::Ref<engine::GameObject>& object) {
   const auto* dialog = object ? object->GetComponent<app::LoadingDialog>() : nullptr;
-  if (dialog == nullptr) return "null";
-  return "{\"shown\": " + std::string(object->activeSelf() ? "true" : "false") +
-         ", \"text\": " + (dialog->_progressText ? Quoted(dialog->_progressText->text) : "null") +
-         ", \"value\": " + (dialog->_progressSlider ? Number(dialog->_progressSlider->value()) : "null") + "}";
+  if (dialog == nullptr) return nullptr;
+  return {{"shown", object->activeSelf()},
+          {"text", dialog->_progressText ? Json(dialog->_progressText->text) : Json(nullptr)},
+          {"value", dialog->_progressSlider ? Json(dialog->_progressSlider->value()) : Json(nullptr)}};
 }
 
-std::string Model(engine::GameObject* model) {
-  if (model == nullptr) return "null";
-  const auto* source = model->GetComponent<engine::LoadedModel>();
-  std::string json = "{\"file\": " + Quoted(std::filesystem::absolute(source->filename).lexically_normal().string());
-  json += ", \"position\": " + Vector(model->transform().position());
-  json += ", \"localScale\": " + Vector(model->transform().localScale());
-  const auto renderers = model->GetComponentsInChildren<engine::Renderer>();
-  engine::Bounds bounds(model->transform().position(), {0, 0, 0});
+Json LoadingDialogs(const app::CustomController* controller) {
+  if (controller == nullptr) return {{"phone", nullptr}, {"glasses", nullptr}};
+  return {{"phone", Dialog(controller->_controllerloadingDialog)}, {"glasses", Dialog(controller->_glassloadingDialog)}};
+}
+
+engine::Bounds WorldBounds(engine::GameObject& model) {
+  const auto renderers = model.GetComponentsInChildren<engine::Renderer>();
+  engine::Bounds bounds(model.transform().position(), {0, 0, 0});
   for (std::size_t i = 0; i < renderers.size(); ++i) {
     if (i == 0) bounds = renderers[i]->bounds();
     bounds.Encapsulate(renderers[i]->bounds());
   }
-  json += ", \"worldBoundsCenter\": " + Vector(bounds.center) + ", \"worldBoundsSize\": " + Vector(bounds.size());
-  const auto* collider = model->GetComponent<engine::BoxCollider>();
-  json += ", \"colliderCenter\": " + (collider ? Vector(collider->center) : "null");
-  json += ", \"colliderSize\": " + (collider ? Vector(collider->size) : "null");
-  std::string clips;
-  if (const auto* animation = model->GetComponent<engine::Animation>()) {
-    for (const auto& clip : animation->clips()) {
-      if (!clips.empty()) clips += ", ";
-      clips += "{\"name\": " + Quoted(clip->name) + ", \"length\": " + Number(clip->length) + "}";
-    }
+  return bounds;
+}
+
+Json Clips(const engine::GameObject& model) {
+  Json clips = Json::array();
+  if (const auto* animation = model.GetComponent<engine::Animation>()) {
+    for (const auto& clip : animation->clips()) clips.push_back({{"name", clip->name}, {"length", clip->length}});
   }
-  return json + ", \"clips\": [" + clips + "]}";
+  return clips;
+}
+
+Json Model(engine::GameObject* model) {
+  if (model == nullptr) return nullptr;
+  const auto* source = model->GetComponent<engine::LoadedModel>();
+  const engine::Bounds bounds = WorldBounds(*model);
+  const auto* collider = model->GetComponent<engine::BoxCollider>();
+  return {{"file", std::filesystem::absolute(source->filename).lexically_normal().string()},
+          {"position", Vector(model->transform().position())},
+          {"localScale", Vector(model->transform().localScale())},
+          {"worldBoundsCenter", Vector(bounds.center)},
+          {"worldBoundsSize", Vector(bounds.size())},
+          {"colliderCenter", collider ? Vector(collider->center) : Json(nullptr)},
+          {"colliderSize", collider ? Vector(collider->size) : Json(nullptr)},
+          {"clips", Clips(*model)}};
 }
 
 }  // namespace
@@ -104,15 +98,13 @@ engine::GameObject* StateReport::ModelOnShow() {
 std::string StateReport::ToJson(std::optional<float> lastProgress) {
   const auto* controller = engine::FindObjectOfType<app::CustomController>(true);
   const auto* dialogs = engine::FindObjectOfType<app::DialogManager>(true);
-  const std::string noDialog = "{\"phone\": null, \"glasses\": null}";
-  return "{\"rows\": " + Rows(controller) +
-         ", \"dialogOpen\": " + (dialogs != nullptr && dialogs->IsDialogOpen() ? "true" : "false") +
-         ", \"loadingDialogs\": " +
-         (controller != nullptr ? "{\"phone\": " + Dialog(controller->_controllerloadingDialog) +
-                                      ", \"glasses\": " + Dialog(controller->_glassloadingDialog) + "}"
-                                : noDialog) +
-         ", \"lastProgress\": " + (lastProgress ? Number(*lastProgress) : "null") + ", \"model\": " + Model(ModelOnShow()) +
-         "}\n";
+  const Json report = {{"rows", Rows(controller)},
+                       {"dialogOpen", dialogs != nullptr && dialogs->IsDialogOpen()},
+                       {"loadingDialogs", LoadingDialogs(controller)},
+                       {"lastProgress", lastProgress ? Json(*lastProgress) : Json(nullptr)},
+                       {"model", Model(ModelOnShow())}};
+  // File names are bytes; those that are not UTF-8 become U+FFFD so that the file stays JSON.
+  return report.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 std::optional<std::string> StateReport::Write(const std::string& path, std::optional<float> lastProgress) {

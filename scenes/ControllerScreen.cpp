@@ -12,7 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -39,11 +42,36 @@ engine::Image& Panel(const std::string& name, Transform& parent, Vector2 offset,
   return image;
 }
 
-engine::Text& Label(const std::string& name, Transform& parent, Vector2 offset, Vector2 size, const std::string& text) {
+engine::Text& Label(const std::string& name, Transform& parent, Vector2 offset, Vector2 size, const std::string& text,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
   auto& label = Rectangle(name, parent, offset, size).gameObject().AddComponent<engine::Text>();
   label.text = text;
   label.color = {0.1f, 0.1f, 0.1f, 1};
+  label.fontSize = 44;
+  label.alignment = alignment;
   return label;
+}
+
+// The list's rows in a scroll view that fills the screen between the version label and the
+// buttons; the returned content is what holds the rows, and it grows with them.
+GameObject& ScrollingList(Transform& screen) {
+  RectTransform& viewport = Rectangle("FileList", screen, {0, 110}, {1040, 1480});
+  viewport.gameObject().AddComponent<engine::Image>().color = {0.9f, 0.9f, 0.92f, 1};
+  viewport.gameObject().AddComponent<engine::RectMask2D>();
+  RectTransform& content = RectTransform::Create("Content", &viewport.transform());
+  content.pivot = {0.5f, 1};
+  content.size = {viewport.size.x, 0};
+  content.SetAnchoredPosition({0, viewport.size.y / 2});
+  auto& layout = content.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  layout.spacing = 12;
+  layout.paddingLeft = layout.paddingRight = layout.paddingTop = layout.paddingBottom = 20;
+  content.gameObject().AddComponent<engine::ContentSizeFitter>().verticalFit =
+      engine::ContentSizeFitter::FitMode::PreferredSize;
+  auto& scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
+  scroll.viewport = viewport;
+  scroll.content = content;
+  scroll.scrollSensitivity = 132;  // a row and its spacing a notch
+  return content.gameObject();
 }
 
 engine::Button& LabelledButton(const std::string& name, Transform& parent, Vector2 offset, Vector2 size,
@@ -64,7 +92,7 @@ engine::Prefab& RowTemplate() {
     button.targetGraphic = face;
     auto& item = root.AddComponent<app::FileListItem>();
     item._button = button;
-    item._buttonText = Label("Label", root.transform(), {0, 0}, {960, 120}, "");
+    item._buttonText = Label("Label", root.transform(), {0, 0}, {960, 120}, "", engine::TextAnchor::MiddleLeft);
     button.onClick.AddListener(engine::Ref<app::FileListItem>(item), [](app::FileListItem& row) { row.OnClicked(); });
   });
   return prefab;
@@ -79,6 +107,7 @@ engine::Prefab& YesNoDialogTemplate() {
     engine::Image& panel = Panel("Panel", root.transform(), {0, 0}, {900, 500}, {1, 1, 1, 1});
     dialog.dialogPanel = panel.gameObject();
     dialog.messageText = Label("Message", panel.transform(), {0, 80}, {840, 240}, "");
+    dialog.messageText->fontSize = 48;
     dialog.yesButton = LabelledButton(yesButtonName, panel.transform(), {-200, -150}, {340, 120}, "はい");
     dialog.noButton = LabelledButton(noButtonName, panel.transform(), {200, -150}, {340, 120}, "いいえ");
   });
@@ -94,12 +123,11 @@ app::CustomController& BuildControllerScreen() {
   screen.gameObject().AddComponent<engine::Canvas>().renderMode = engine::RenderMode::ScreenSpaceOverlay;
   auto& controller = screen.gameObject().AddComponent<app::CustomController>();
 
-  controller._versionText = Label("Version", screen.transform(), {0, 900}, {1040, 80}, "");
-  RectTransform& list = Rectangle("FileList", screen.transform(), {0, 60}, {1040, 1560});
-  auto& layout = list.gameObject().AddComponent<engine::VerticalLayoutGroup>();
-  layout.spacing = 12;
-  layout.paddingLeft = layout.paddingRight = layout.paddingTop = 20;
-  controller._fileListContents = list.gameObject();
+  engine::Text& version = Label("Version", screen.transform(), {0, 900}, {1040, 80}, "", engine::TextAnchor::MiddleLeft);
+  version.fontSize = 36;
+  version.color = {0.85f, 0.85f, 0.85f, 1};
+  controller._versionText = version;
+  controller._fileListContents = ScrollingList(screen.transform());
   controller._listItemTemplate = RowTemplate();
 
   const engine::Ref<app::CustomController> target = controller;

@@ -64,6 +64,8 @@ Widget& AddLabelledWidget(const std::string& name, Transform& screen, Vector2 of
   auto& text = label.gameObject().AddComponent<engine::Text>();
   text.text = caption;
   text.color = {0.1f, 0.1f, 0.1f, 1};
+  text.fontSize = 44;
+  text.alignment = engine::TextAnchor::MiddleCenter;
   text.raycastTarget = false;
   return widget;
 }
@@ -148,11 +150,24 @@ void BuildDualViewScene(engine::Scene&) {
     button.onClick.AddListener(cubeControls, [image](companion::CubeManipulation& c) { c.SetColor(*image); });
   }
   auto& slider = AddWidget<engine::Slider>("RotationSlider", screen, {0, -520}, {1000, 80}, {0.8f, 0.8f, 0.8f, 1});
+  auto& fill = engine::RectTransform::Create("Fill", &slider.transform());
+  fill.size = {0, 80};
+  auto& fillImage = fill.gameObject().AddComponent<engine::Image>();
+  fillImage.color = {0.3f, 0.5f, 0.9f, 1};
+  fillImage.raycastTarget = false;
+  slider.fillRect = fill;
   slider.SetRange(0, 360);
   const Ref<engine::Slider> sliderRef = slider;
   slider.onValueChanged.AddListener(
       cubeControls, [sliderRef](companion::CubeManipulation& c, float) { c.UpdateRotation(*sliderRef); });
   auto& toggle = AddLabelledWidget<engine::Toggle>("VisibleToggle", screen, {-270, -680}, {480, 120}, "Visible");
+  auto& mark = engine::RectTransform::Create("Checkmark", &toggle.transform());
+  mark.SetAnchoredPosition({-180, 0});
+  mark.size = {60, 60};
+  auto& markImage = mark.gameObject().AddComponent<engine::Image>();
+  markImage.color = {0.2f, 0.7f, 0.3f, 1};
+  markImage.raycastTarget = false;
+  toggle.graphic = markImage;
   const Ref<engine::Toggle> toggleRef = toggle;
   toggle.onValueChanged.AddListener(
       cubeControls, [toggleRef](companion::CubeManipulation& c, bool) { c.UpdateVisibility(*toggleRef); });

@@ -34,6 +34,8 @@ engine::Text& Caption(engine::Transform& parent, Vector2 size, const std::string
   auto& caption = Element("Label", parent, {0, 0}, size).gameObject().AddComponent<engine::Text>();
   caption.text = text;
   caption.color = {0.1f, 0.1f, 0.1f, 1};
+  caption.fontSize = 40;
+  caption.alignment = engine::TextAnchor::MiddleCenter;
   return caption;
 }
 
@@ -71,10 +73,14 @@ void FillLoadingDialog(GameObject& dialogObject, const Ref<app::ModelManager>& m
                                .AddComponent<engine::Text>();
   progress.text = "0 %";
   progress.color = {0.1f, 0.1f, 0.1f, 1};
+  progress.fontSize = 56;
+  progress.alignment = engine::TextAnchor::MiddleCenter;
   dialog._progressText = progress;
-  auto& slider = Element("ProgressSlider", dialogObject.transform(), {0, -10}, {840, 40})
-                     .gameObject()
-                     .AddComponent<engine::Slider>();
+  GameObject& sliderObject = Element("ProgressSlider", dialogObject.transform(), {0, -10}, {840, 40}).gameObject();
+  sliderObject.AddComponent<engine::Image>().color = {0.75f, 0.75f, 0.78f, 1};
+  auto& slider = sliderObject.AddComponent<engine::Slider>();
+  slider.fillRect = Element("Fill", sliderObject.transform(), {0, 0}, {0, 40});
+  slider.fillRect->gameObject().AddComponent<engine::Image>().color = {0, 0.654902f, 0.88235295f, 1};
   slider.interactable = false;  // it shows the load; it does not steer it
   slider.SetRange(0, 1);
   dialog._progressSlider = slider;

@@ -6,8 +6,10 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libglm-dev libfmt-dev libassimp-dev libstb-dev libcurl4-openssl-dev libicu-dev
+  libglm-dev libfmt-dev libassimp-dev libstb-dev libcurl4-openssl-dev libicu-dev nlohmann-json3-dev
   default-jdk-headless assimp-testmodels
+  libsdl2-dev libimgui-dev libgl-dev libgl1-mesa-dri libfontconfig-dev fonts-ipafont-gothic
+  xvfb xauth
   clang libclang-rt-14-dev llvm-14
 )
 sudo=""

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string_view>
+#include <system_error>
 #include <unordered_set>
 
 #include "app/File/CultureText.h"
@@ -42,7 +43,10 @@ std::vector<fs::path> FileUtility::ScanFilesEfficiently(const std::string& baseP
   }
   try {
     for (fs::recursive_directory_iterator it(basePath), end; it != end; ++it) {
-      if (!it->is_regular_file()) continue;
+      // A link into a loop or into a folder the user may not read has no type to ask: that entry
+      // is passed over, and the walk goes on.
+      std::error_code unreadable;
+      if (!it->is_regular_file(unreadable)) continue;
       const std::string& path = it->path().native();
       if (extensionSet.contains(CultureText::ToLower(Extension(path)))) files.push_back(it->path());
     }

@@ -17,7 +17,7 @@ class FileUtility {
 
  private:
   // Walks the tree lazily, one path at a time. A failure of the walk is logged and ends it there:
-  // what was found before it is returned.
+  // what was found before it is returned. An entry whose type cannot be read is skipped.
   std::vector<std::filesystem::path> ScanFilesEfficiently(const std::string& basePath,
                                                           std::span<const std::string> extensions) const;
 };

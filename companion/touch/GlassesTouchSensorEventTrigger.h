@@ -45,6 +45,10 @@ class GlassesTouchSensorEventTrigger : public engine::Behaviour {
   engine::EventList<> upEvents;
   engine::EventList<> downEvents;
 
+  // No tap series is being counted and no long press is going on: until a key goes down, the
+  // arrow-key simulation raises nothing more.
+  bool simulationSettled() const { return tapCount == 0 && !isLongTap; }
+
  protected:
   // Captures the main thread's context, creates the facade, switches the library's logging on,
   // subscribes the handler and only then starts monitoring, which hands the library the handlers

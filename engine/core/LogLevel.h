@@ -1,4 +1,5 @@
 #pragma once
+// How grave a log line is: the log hands it to every sink with the line's text.
 
 namespace engine {
 

@@ -21,6 +21,8 @@ class Scene {
   int buildIndex() const { return buildIndex_; }
   std::vector<GameObject*> GetRootGameObjects() const;
   std::size_t rootCount() const { return roots_.size(); }
+  // The root at that index, for walks that must not copy the list every frame.
+  GameObject& GetRoot(std::size_t index) const { return *roots_.at(index); }
 
  private:
   friend class GameObject;

@@ -1,4 +1,5 @@
 #pragma once
+// Whether Transform::Rotate turns about the object's own axes or the world's.
 
 namespace engine {
 

@@ -48,13 +48,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     moving->scene_ = &scene;
     scene.roots_.push_back(std::move(moving));
   }
+  MarkWorldStale();
 
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const Vector3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vector3(1, 1, 1);
-    localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                   SafeDivide(worldScale.z, parentScale.z)};
+    SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                   SafeDivide(worldScale.z, parentScale.z)});
   }
 
   const bool isActive = gameObject().activeInHierarchy();
@@ -85,28 +86,50 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-Vector3 Transform::position() const { return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::SetPosition(const Vector3& position) {
-  localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+void Transform::SetLocalPosition(const Vector3& position) {
+  localPosition_ = position;
+  MarkWorldStale();
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+  localRotation_ = rotation;
+  MarkWorldStale();
+}
+
+void Transform::SetLocalScale(const Vector3& scale) {
+  localScale_ = scale;
+  MarkWorldStale();
+}
+
+void Transform::SetPosition(const Vector3& position) {
+  SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-  localRotation_ = parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation;
+  SetLocalRotation(parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
+const Transform::WorldPose& Transform::World() const {
+  if (!worldStale_) return world_;
   const Matrix4x4 local = glm::scale(glm::translate(Matrix4x4(1), localPosition_) * glm::mat4_cast(localRotation_),
                                      localScale_);
-  return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+  if (parent_ == nullptr) {
+    world_ = {local, localPosition_, localRotation_, localScale_};
+  } else {
+    // The position goes through the parent's matrix as a point, not from the product's last
+    // column: the sums round differently, and reads must not move by the cache.
+    const WorldPose& up = parent_->World();
+    world_ = {up.localToWorld * local, Vector3(up.localToWorld * Vector4(localPosition_, 1)),
+              up.rotation * localRotation_, up.lossyScale * localScale_};
+  }
+  worldStale_ = false;
+  return world_;
+}
+
+void Transform::MarkWorldStale() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (const auto& child : children_) child->transform().MarkWorldStale();
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -121,7 +144,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
 
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
   if (relativeTo == Space::Self) {
-    localRotation_ = localRotation_ * Euler(eulers);
+    SetLocalRotation(localRotation_ * Euler(eulers));
   } else {
     SetRotation(Euler(eulers) * rotation());
   }

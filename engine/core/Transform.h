@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent, and the parent-child
 // tree. A Transform owns its children's game objects, in sibling order.
+// The world pose is composed once and kept until a change here or above makes it stale.
 
 #include <cstddef>
 #include <memory>
@@ -31,29 +32,29 @@ class Transform final : public Component {
   bool IsChildOf(const Transform& ancestor) const;
 
   const Vector3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+  void SetLocalPosition(const Vector3& position);
   const Quaternion& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
+  void SetLocalRotation(const Quaternion& rotation);
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+  void SetLocalScale(const Vector3& scale);
   Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
-  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Euler(degrees); }
+  void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
 
-  Vector3 position() const;
+  Vector3 position() const { return World().position; }
   void SetPosition(const Vector3& position);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return World().rotation; }
   void SetRotation(const Quaternion& rotation);
   Vector3 eulerAngles() const { return EulerAngles(rotation()); }
   void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
   // The world scale, the product of the local scales up the tree (exact without skew).
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return World().lossyScale; }
 
   Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
   void SetForward(const Vector3& direction) { SetRotation(LookRotation(direction)); }
   Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
   Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
 
-  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 localToWorldMatrix() const { return World().localToWorld; }
   Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& point) const;
   Vector3 InverseTransformPoint(const Vector3& point) const;
@@ -63,17 +64,33 @@ class Transform final : public Component {
   void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
 
  private:
+  // GameObject links a new object into the tree; a new transform's world pose is stale already.
   friend class GameObject;
-  friend class SceneManager;
+
+  // The world pose, composed from the parent's and kept until a local set or a re-parenting
+  // here or above makes it stale.
+  struct WorldPose {
+    Matrix4x4 localToWorld{1};
+    Vector3 position{0, 0, 0};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 lossyScale{1, 1, 1};
+  };
 
   // The owning slot that holds this transform's game object: the scene's roots or the parent's children.
   std::vector<std::unique_ptr<GameObject>>& OwnerList() const;
+  const WorldPose& World() const;
+  // Makes this world pose and every one below it stale. A stale pose's subtree is stale too, so
+  // the walk stops where it meets one.
+  void MarkWorldStale();
 
+  // Written only by the Set... functions, so that every change marks the world pose stale.
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
+  mutable WorldPose world_;
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -163,6 +163,13 @@ const char* KindName(JavaType type) {
   throw JavaException("java.lang.NoSuchMethodException", text);
 }
 
+// Frees the class references of a candidate's checks, for a candidate that is not kept.
+void DeleteChecks(JNIEnv* env, const Member& member) {
+  for (jclass check : member.checks) {
+    if (check) env->DeleteGlobalRef(check);
+  }
+}
+
 ClassEntry& Lookup(JNIEnv* env, jclass type);
 
 // The entry of a class. Each thread remembers the classes it used last, which spares the identity
@@ -227,39 +234,50 @@ std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_vie
                                       type, what == 'C' ? k.classGetConstructors : k.classGetMethods)));
   Check(env);
   const jsize count = env->GetArrayLength(all.Get());
-  for (jsize i = 0; i < count; ++i) {
-    LocalRef<> method(env, env->GetObjectArrayElement(all.Get(), i));
-    Check(env);
-    Member member;
-    if (what != 'C') {
-      LocalRef<jstring> methodName(env, static_cast<jstring>(env->CallObjectMethod(method.Get(), k.methodGetName)));
+  Member member;  // the candidate being tried; the references of its checks are freed unless it is kept
+  try {
+    for (jsize i = 0; i < count; ++i) {
+      member = Member{};
+      LocalRef<> method(env, env->GetObjectArrayElement(all.Get(), i));
       Check(env);
-      if (JavaString::ToUtf8(env, methodName.Get()) != name) continue;
-      const jint modifiers = env->CallIntMethod(method.Get(), k.methodGetModifiers);
+      if (what != 'C') {
+        LocalRef<jstring> methodName(env, static_cast<jstring>(env->CallObjectMethod(method.Get(), k.methodGetName)));
+        Check(env);
+        if (JavaString::ToUtf8(env, methodName.Get()) != name) continue;
+        const jint modifiers = env->CallIntMethod(method.Get(), k.methodGetModifiers);
+        Check(env);
+        if (((modifiers & kStaticModifier) != 0) != (what == 'S')) continue;
+        LocalRef<jclass> returnType(env,
+                                    static_cast<jclass>(env->CallObjectMethod(method.Get(), k.methodGetReturnType)));
+        Check(env);
+        bool primitive = false;
+        member.type = KindOf(env, returnType.Get(), primitive);
+        if (!Returns(result, member.type, primitive)) continue;
+      }
+      LocalRef<jobjectArray> parameters(
+          env, static_cast<jobjectArray>(env->CallObjectMethod(
+                   method.Get(), what == 'C' ? k.constructorGetParameterTypes : k.methodGetParameterTypes)));
       Check(env);
-      if (((modifiers & kStaticModifier) != 0) != (what == 'S')) continue;
-      LocalRef<jclass> returnType(env, static_cast<jclass>(env->CallObjectMethod(method.Get(), k.methodGetReturnType)));
+      if (env->GetArrayLength(parameters.Get()) != static_cast<jsize>(args.size())) continue;
+      bool fits = true;
+      for (std::size_t p = 0; fits && p < args.size(); ++p) {
+        LocalRef<jclass> parameter(
+            env, static_cast<jclass>(env->GetObjectArrayElement(parameters.Get(), static_cast<jsize>(p))));
+        Check(env);
+        fits = Accepts(env, parameter.Get(), args[p].Type(), member.checks.emplace_back());
+      }
+      if (!fits) {
+        DeleteChecks(env, member);  // a later parameter rejected the overload after an object one was checked
+        continue;
+      }
+      member.method = env->FromReflectedMethod(method.Get());
       Check(env);
-      bool primitive = false;
-      member.type = KindOf(env, returnType.Get(), primitive);
-      if (!Returns(result, member.type, primitive)) continue;
+      found.push_back(std::move(member));
     }
-    LocalRef<jobjectArray> parameters(
-        env, static_cast<jobjectArray>(env->CallObjectMethod(
-                 method.Get(), what == 'C' ? k.constructorGetParameterTypes : k.methodGetParameterTypes)));
-    Check(env);
-    if (env->GetArrayLength(parameters.Get()) != static_cast<jsize>(args.size())) continue;
-    bool fits = true;
-    for (std::size_t p = 0; fits && p < args.size(); ++p) {
-      LocalRef<jclass> parameter(
-          env, static_cast<jclass>(env->GetObjectArrayElement(parameters.Get(), static_cast<jsize>(p))));
-      Check(env);
-      fits = Accepts(env, parameter.Get(), args[p].Type(), member.checks.emplace_back());
-    }
-    if (!fits) continue;
-    member.method = env->FromReflectedMethod(method.Get());
-    Check(env);
-    found.push_back(std::move(member));
+  } catch (...) {
+    DeleteChecks(env, member);
+    for (const Member& kept : found) DeleteChecks(env, kept);
+    throw;
   }
   return found;
 }
@@ -285,7 +303,12 @@ const Member& Find(JNIEnv* env, jclass type, char what, std::string_view name, s
   if (!candidates) {
     auto resolved = Resolve(env, entry.type, what, name, args, result);
     std::unique_lock lock(entry.mutex);
-    candidates = &entry.members.try_emplace(key, std::move(resolved)).first->second;
+    const auto [cached, inserted] = entry.members.try_emplace(key, std::move(resolved));
+    // Another thread cached the same member meanwhile: this resolution is dropped.
+    if (!inserted) {
+      for (const Member& dropped : resolved) DeleteChecks(env, dropped);
+    }
+    candidates = &cached->second;
   }
   for (const auto& member : *candidates) {
     bool fits = true;

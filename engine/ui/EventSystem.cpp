@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,11 @@
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IPointerEnterHandler.h"
+#include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/IScrollHandler.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -91,7 +96,9 @@ GameObject* EventSystem::Raycast(const Vector2& position) const {
       const RectTransform* rect = graphic->rectTransform();
       if (!graphic->raycastTarget || !graphic->isActiveAndEnabled() || rect == nullptr) continue;
       const auto local = RectTransform::ScreenPointToLocalPointInRectangle(*rect, position);
-      if (local && rect->rect().Contains(*local)) topmost = &graphic->gameObject();
+      if (local && rect->rect().Contains(*local) && RectMask2D::IsVisibleAt(graphic->gameObject(), position)) {
+        topmost = &graphic->gameObject();
+      }
     }
   }
   return topmost;
@@ -110,6 +117,7 @@ void EventSystem::PointerDown(int pointerId, const Vector2& position) {
   Select(SelectableOrNull(pointer.press ? pointer.press.TryGet() : pointer.click.TryGet()));
   const PointerEventData data = pointer.data;
   const Ref<GameObject> press = pointer.press;
+  UpdateHover(pointerId, position);
   Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
 }
 
@@ -121,9 +129,14 @@ void EventSystem::PointerMove(int pointerId, const Vector2& position) {
   pointer.data.position = position;
   const PointerEventData data = pointer.data;
   const Ref<GameObject> drag = pointer.drag;
+  UpdateHover(pointerId, position);
   if (!pointer.dragging) {
     if (!drag || glm::length(position - pointer.data.pressPosition) < dragThreshold) return;
     pointer.dragging = true;
+    if (pointer.press && pointer.press != drag) {
+      const Ref<GameObject> released = std::exchange(pointer.press, nullptr);
+      Execute<IPointerUpHandler>(released, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+    }
     Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
   }
   Execute<IDragHandler>(drag, [&](IDragHandler& handler) { handler.OnDrag(data); });
@@ -146,7 +159,50 @@ void EventSystem::PointerUp(int pointerId, const Vector2& position) {
   }
 }
 
-void EventSystem::OnDisable() { pointers_.clear(); }
+void EventSystem::PointerHover(int pointerId, const Vector2& position) {
+  if (pointers_.contains(pointerId)) {
+    PointerMove(pointerId, position);
+  } else if (isActiveAndEnabled()) {
+    UpdateHover(pointerId, position);
+  }
+}
+
+void EventSystem::PointerLeave(int pointerId) {
+  auto it = hovered_.find(pointerId);
+  if (it == hovered_.end()) return;
+  const Ref<GameObject> left = it->second;
+  hovered_.erase(it);
+  PointerEventData data;
+  data.pointerId = pointerId;
+  Execute<IPointerExitHandler>(left, [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
+}
+
+void EventSystem::Scroll(int pointerId, const Vector2& position, const Vector2& scrollDelta) {
+  if (!isActiveAndEnabled()) return;
+  PointerEventData data;
+  data.pointerId = pointerId;
+  data.position = data.pressPosition = position;
+  data.scrollDelta = scrollDelta;
+  const Ref<GameObject> target = FindHandler<IScrollHandler>(Raycast(position));
+  Execute<IScrollHandler>(target, [&](IScrollHandler& handler) { handler.OnScroll(data); });
+}
+
+void EventSystem::UpdateHover(int pointerId, const Vector2& position) {
+  const Ref<GameObject> over = FindHandler<IPointerEnterHandler>(Raycast(position));
+  Ref<GameObject>& hovered = hovered_[pointerId];
+  if (hovered == over) return;
+  const Ref<GameObject> left = std::exchange(hovered, over);
+  PointerEventData data;
+  data.pointerId = pointerId;
+  data.position = data.pressPosition = position;
+  Execute<IPointerExitHandler>(left, [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
+  Execute<IPointerEnterHandler>(over, [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
+}
+
+void EventSystem::OnDisable() {
+  pointers_.clear();
+  hovered_.clear();
+}
 
 void EventSystem::Select(GameObject* object) {
   if (selected_.TryGet() == object) return;

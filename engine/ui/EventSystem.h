@@ -6,6 +6,10 @@
 //   move   begin drag once the finger has moved dragThreshold pixels, then drag on every move;
 //   up     pointer up to the object that took the down, a click when the finger is lifted over
 //          the object that would have taken it at the down and no drag began, then end drag.
+// A drag taken by another object than the one pressed (a list scrolled by a finger that went down
+// on one of its rows) releases the press when it begins. A pointer over an object enters it and
+// exits it when it moves off, or when it leaves the screen; a mouse hovers without touching, and
+// its wheel scrolls what lies under it.
 // Screen points are pixels from the lower-left corner, which are the world units of an overlay
 // canvas. Every handler call is guarded, so one failing widget does not stop the others.
 
@@ -28,11 +32,17 @@ class EventSystem final : public Behaviour {
   void PointerDown(int pointerId, const Vector2& position);
   void PointerMove(int pointerId, const Vector2& position);
   void PointerUp(int pointerId, const Vector2& position);
+  // A pointer that moves without touching, as a mouse with no button held; a pointer that is down moves.
+  void PointerHover(int pointerId, const Vector2& position);
+  // The pointer has left the screen (a finger lifted, a mouse out of the window).
+  void PointerLeave(int pointerId);
+  // A wheel turned by scrollDelta notches with the pointer at position.
+  void Scroll(int pointerId, const Vector2& position, const Vector2& scrollDelta);
 
   // The object selected by the last press of a selectable widget, or absent.
   const Ref<GameObject>& currentSelectedGameObject() const { return selected_; }
 
-  // The topmost graphic's object under a screen point, or nullptr.
+  // The topmost graphic's object under a screen point, or nullptr. Masks clip what lies under them.
   GameObject* Raycast(const Vector2& position) const;
 
  protected:
@@ -49,8 +59,11 @@ class EventSystem final : public Behaviour {
   };
 
   void Select(GameObject* object);
+  // Exits the object the pointer was over and enters the one under position, when they differ.
+  void UpdateHover(int pointerId, const Vector2& position);
 
   std::map<int, Pointer> pointers_;
+  std::map<int, Ref<GameObject>> hovered_;
   Ref<GameObject> selected_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The player loop's layout pass: every layout group places its children at the start of the
-// render stage. A UI renderer asks for this service before it adds its own render system, so that
-// it draws what the pass placed.
+// render stage, then every scroll view clamps its content to what the groups made of it. A UI
+// renderer asks for this service before it adds its own render system, so that it draws what the
+// pass placed.
 
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace engine {
 
 class PlayerLoop;
+class ScrollRect;
 class VerticalLayoutGroup;
 
 class LayoutSystem {
@@ -17,11 +19,14 @@ class LayoutSystem {
   explicit LayoutSystem(PlayerLoop& loop);
 
   void Add(VerticalLayoutGroup& group);
-  // Lays out every active and enabled group, in the order they were added; gone ones are dropped.
+  void Add(ScrollRect& scrollRect);
+  // Lays out every active and enabled group, then clamps every such scroll view, each in the
+  // order they were added; gone ones are dropped.
   void LayOutAll();
 
  private:
   std::vector<Ref<VerticalLayoutGroup>> groups_;
+  std::vector<Ref<ScrollRect>> scrollRects_;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ struct PointerEventData {
   Vector2 pressPosition{0, 0};
   // The movement since the previous notification of this finger.
   Vector2 delta{0, 0};
+  // A mouse wheel's turn in notches; positive y is away from the user, which shows earlier content.
+  Vector2 scrollDelta{0, 0};
 };
 
 }  // namespace engine

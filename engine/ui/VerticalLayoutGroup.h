@@ -1,6 +1,7 @@
 #pragma once
 // Stacks the active children of a list container from its top edge downwards, each at its own
-// height and stretched to the container's inner width. The layout is made once a frame, after the
+// height and stretched to the container's inner width; with a ContentSizeFitter on the container
+// it first makes the container as tall as the stack. The layout is made once a frame, after the
 // frame's destructions and before drawing, so a rebuilt list is never drawn half-placed.
 
 #include "engine/core/Behaviour.h"
@@ -15,6 +16,8 @@ class VerticalLayoutGroup final : public Behaviour {
   float paddingTop = 0;
   float paddingBottom = 0;
 
+  // The height the children take with padding and spacing.
+  float PreferredHeight() const;
   // Places the children now; the layout system calls it every frame.
   void LayOutChildren();
 

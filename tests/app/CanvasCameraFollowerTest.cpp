@@ -55,6 +55,30 @@ TEST_F(CanvasCameraFollowerTest, CoversFiveTimesTheFrameTimeOfTheRemainingWayEac
   ExpectNear(follower.transform().position(), {0, 0, t + (1 - t) * t});
 }
 
+TEST_F(CanvasCameraFollowerTest, TurnsByTheNormalisedInterpolationOfFiveTimesTheFrameTime) {
+  camera.transform().SetRotation(Euler(0, 90, 0));
+  auto& follower = AddFollower();
+  RunFrames(1);
+  // From no rotation toward a quarter turn about y by t = 5/60: w = 1 - t + t cos 45, y = t sin 45,
+  // normalised, is a turn of 2 atan(y / w) = 6.913 degrees; a spherical interpolation would give 7.5.
+  ExpectNear(follower.transform().eulerAngles(), {0, 6.913f, 0}, 1e-3f);
+}
+
+TEST_F(CanvasCameraFollowerTest, WithoutAnEnabledCameraItFollowsTheFirstCameraOnAnActiveObject) {
+  engine::Object::DestroyImmediate(&camera.gameObject());
+  auto& disabled = engine::GameObject::Create("Disabled Camera").AddComponent<engine::Camera>();
+  disabled.SetEnabled(false);
+  disabled.transform().SetPosition({0, 0, 5});
+  ASSERT_EQ(engine::Camera::main(), nullptr);
+  auto& follower = AddFollower();
+  follower.smoothFollow = false;
+  RunFrames(1);
+  EXPECT_EQ(follower.targetCamera.TryGet(), &disabled);
+  EXPECT_TRUE(follower.enabled());
+  ExpectNear(follower.transform().position(), {0, 0, 6});
+  EXPECT_TRUE(log->Texts().empty());
+}
+
 TEST_F(CanvasCameraFollowerTest, AFrameOfAFifthOfASecondJumpsToTheTarget) {
   camera.transform().SetPosition({1, 2, 3});
   camera.transform().SetRotation(Euler(0, 90, 0));

@@ -1,58 +1,12 @@
-// File names in the reader's order under the current locale, and the locale's lower-casing.
+// The current locale's lower-casing and the prefix test that ignores case; the order of names under
+// the locale is tested through the file list's own sort.
 
 #include "app/File/CultureText.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include <unicode/locid.h>
-
 namespace app {
 namespace {
-
-struct LocaleCase {
-  const char* name;
-  const char* locale;
-  std::vector<std::string> order;
-};
-
-class CollationTest : public ::testing::TestWithParam<LocaleCase> {
- protected:
-  CollationTest() : saved_(icu::Locale::getDefault()) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::setDefault(icu::Locale(GetParam().locale), status);
-  }
-  ~CollationTest() override {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::setDefault(saved_, status);
-  }
-
- private:
-  icu::Locale saved_;
-};
-
-TEST_P(CollationTest, OrdersNamesAsTheLocalesReadersDo) {
-  std::vector<std::string> names = GetParam().order;
-  std::reverse(names.begin(), names.end());
-  const auto collator = CultureText::CreateCollator();
-  std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
-    UErrorCode status = U_ZERO_ERROR;
-    return collator->compareUTF8(a, b, status) == UCOL_LESS;
-  });
-  EXPECT_EQ(names, GetParam().order);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Locales, CollationTest,
-    ::testing::Values(
-        // ICU's own POSIX collation is ordinal; the root one stands in for it.
-        LocaleCase{"Posix", "en_US_POSIX", {"apple.obj", "Apple.obj", "banana.obj", "Banana.obj"}},
-        LocaleCase{"German", "de_DE", {"apple.obj", "Banana.obj", "öl.obj", "zebra.obj"}},
-        LocaleCase{"Swedish", "sv_SE", {"apple.obj", "Banana.obj", "zebra.obj", "öl.obj"}}),
-    [](const auto& info) { return info.param.name; });
 
 TEST(CultureTextTest, LowerCasesAndComparesPrefixesIgnoringCase) {
   EXPECT_EQ(CultureText::ToLower("/Data/MODEL.FBX"), "/data/model.fbx");

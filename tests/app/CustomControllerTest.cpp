@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unicode/locid.h>
+
 #include "app/CustomController/FileListItem.h"
 #include "app/Dialog/LoadingDialog.h"
 #include "app/Manager/DialogManager.h"
@@ -183,6 +185,44 @@ TEST_F(CustomControllerTest, SamplesComeFirstThenTheRestEachInTheReadersOrderAnd
   EXPECT_EQ(Items()[0]->_button->colors.selectedColor, sampleColor);
   EXPECT_EQ(Items()[0]->_button->colors.pressedColor, engine::ColorBlock{}.pressedColor);
 }
+
+struct LocaleCase {
+  const char* name;
+  const char* locale;
+  std::vector<std::string> order;
+};
+
+class CustomControllerLocaleTest : public CustomControllerTest, public ::testing::WithParamInterface<LocaleCase> {
+ protected:
+  CustomControllerLocaleTest() : saved_(icu::Locale::getDefault()) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale(GetParam().locale), status);
+  }
+  ~CustomControllerLocaleTest() override {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(saved_, status);
+  }
+
+ private:
+  icu::Locale saved_;
+};
+
+TEST_P(CustomControllerLocaleTest, ListsTheFilesAsTheLocalesReadersOrderThem) {
+  for (auto name = GetParam().order.rbegin(); name != GetParam().order.rend(); ++name) AddFile("in/" + *name);
+  StartUp();
+  std::vector<std::string> labels;
+  for (const Row& row : Rows()) labels.push_back(row.label);
+  EXPECT_EQ(labels, GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CustomControllerLocaleTest,
+    ::testing::Values(
+        // ICU's own POSIX collation is ordinal; the root one stands in for it.
+        LocaleCase{"Posix", "en_US_POSIX", {"apple.obj", "Apple.obj", "banana.obj", "Banana.obj"}},
+        LocaleCase{"German", "de_DE", {"apple.obj", "Banana.obj", "öl.obj", "zebra.obj"}},
+        LocaleCase{"Swedish", "sv_SE", {"apple.obj", "Banana.obj", "zebra.obj", "öl.obj"}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(CustomControllerTest, FilesOfTheSameNameKeepTheScanOrder) {
   const fs::path first = AddFile("one/chair.obj");

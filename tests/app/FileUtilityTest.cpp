@@ -1,4 +1,5 @@
-// The lazy recursive scan: which files match, a missing folder, and a walk that fails part-way.
+// The lazy recursive scan: which files match, a missing folder, entries whose type cannot be read,
+// and a walk that fails part-way.
 
 #include "app/File/FileUtility.h"
 
@@ -7,11 +8,13 @@
 
 #include <dirent.h>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,8 +72,9 @@ TEST_F(FileUtilityTest, AFolderThatIsNotThereGivesOneWarningAndAnEmptyList) {
                                 {engine::LogLevel::Warning, file.string() + ": directory is not found."}}));
 }
 
-// What a scan by an unprivileged user of a tree with one unreadable folder returned, logged, and
-// should have returned: the model files listed before that folder, in the folder's own order.
+// What a scan by an unprivileged user returned and logged, and, for a tree with an unreadable
+// folder "locked", what it should have returned: the model files listed before that folder, in the
+// folder's own order.
 struct LockedScan {
   std::vector<std::string> logLines;
   std::vector<std::string> found;
@@ -132,6 +136,50 @@ TEST_F(FileUtilityTest, AWalkThatFailsPartWayReturnsWhatItFoundBeforeAndLogsOneE
   EXPECT_THAT(scan.logLines[0], ::testing::StartsWith("File scan error: "));
   EXPECT_THAT(scan.logLines[0], ::testing::HasSubstr("Permission denied"));
 }
+
+// An entry of the data folder that is no readable regular file; it is made beside ordinary ones.
+struct OddEntryCase {
+  std::string name;
+  std::function<void(const fs::path& data, const fs::path& outside)> make;
+};
+
+void PrintTo(const OddEntryCase& entry, std::ostream* out) { *out << entry.name; }
+
+class FileUtilityOddEntryTest : public FileUtilityTest, public ::testing::WithParamInterface<OddEntryCase> {};
+
+TEST_P(FileUtilityOddEntryTest, IsSkippedAndEveryOrdinaryFileIsStillListed) {
+  std::vector<fs::path> ordinary;
+  for (int i = 0; i < 20; ++i) ordinary.push_back(Add("data/model" + std::to_string(i) + ".obj"));
+  ordinary.push_back(Add("data/sub/deep.glb"));
+  Add("outside/locked/secret.obj");
+  const fs::path data = root / "data";
+  GetParam().make(data, root / "outside");
+  fs::permissions(root, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(root / "outside" / "locked", fs::perms::none);
+  const LockedScan scan = ScanAsNobody(data, *log);
+  fs::permissions(root / "outside" / "locked", fs::perms::owner_all);
+
+  std::vector<fs::path> found(scan.found.begin(), scan.found.end());
+  EXPECT_THAT(found, UnorderedElementsAreArray(ordinary));
+  EXPECT_THAT(scan.logLines, ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, FileUtilityOddEntryTest,
+    ::testing::Values(
+        OddEntryCase{"LinkLoop", [](const fs::path& data, const fs::path&) {
+                       fs::create_symlink(data / "loop.obj", data / "loop.obj");
+                     }},
+        OddEntryCase{"LinkIntoAnUnreadableFolder", [](const fs::path& data, const fs::path& outside) {
+                       fs::create_symlink(outside / "locked" / "secret.obj", data / "secret.obj");
+                     }},
+        OddEntryCase{"DanglingLink", [](const fs::path& data, const fs::path&) {
+                       fs::create_symlink(data / "gone.obj", data / "dangling.obj");
+                     }},
+        OddEntryCase{"Fifo", [](const fs::path& data, const fs::path&) {
+                       ASSERT_EQ(::mkfifo((data / "pipe.obj").c_str(), 0644), 0);
+                     }}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace app

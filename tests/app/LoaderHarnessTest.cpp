@@ -57,7 +57,10 @@ class LoaderHarnessTest : public engine::testing::EngineTest {
 TEST_F(LoaderHarnessTest, EachLoadShowsOneMoreModelAUnitBeforeTheCameraWithCollidersOnItsMeshes) {
   models.Box("WomWithPaddleFree.glb", {1, 1, 1});
   GameObject& root = GameObject::Create("ModelRoot");
+  // Moved, turned and scaled, so that a parenting that kept the local pose would show.
   root.transform().SetPosition({0, 10, 0});
+  root.transform().SetRotation(engine::Euler(0, 90, 0));
+  root.transform().SetLocalScale({2, 2, 2});
   harness._modelRoot = root.transform();
   harness.LoadModel();
   harness.LoadModel();
@@ -69,7 +72,9 @@ TEST_F(LoaderHarnessTest, EachLoadShowsOneMoreModelAUnitBeforeTheCameraWithColli
     EXPECT_TRUE(model->activeSelf());
     EXPECT_EQ(model->transform().parent(), &root.transform());
     EXPECT_TRUE(Near(model->transform().position(), {2, 2, 3}));
-    EXPECT_TRUE(Near(model->transform().localScale(), {1, 1, 1})) << "not scaled";
+    EXPECT_TRUE(Near(model->transform().lossyScale(), {1, 1, 1})) << "not scaled: the world scale it was loaded with";
+    EXPECT_TRUE(Near(model->transform().localScale(), {0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(Near(model->transform().forward(), {0, 0, 1})) << "the world rotation it was loaded with";
     EXPECT_EQ(model->GetComponent<engine::ObjectManipulator>()->selectMode, engine::SelectMode::Single);
     EXPECT_EQ(model->GetComponentsInChildren<engine::MeshCollider>().size(),
               model->GetComponentsInChildren<engine::MeshRenderer>().size());

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogLevel.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/import/AssetLoader.h"
 #include "tests/import/RunFramesUntil.h"
 #include "tests/import/TestModels.h"
 #include "tests/support/EngineTest.h"
@@ -116,6 +118,32 @@ TEST_F(ModelLoaderTest, CancelAfterAMissingFileReachesTheEarlierLoadWhoseErrorTa
   ASSERT_TRUE(RunUntilLogged("OnError : LoadError: The operation was canceled."));
   EXPECT_THAT(first, IsEmpty());
   EXPECT_THAT(completed, ElementsAre(nullptr));
+}
+
+// The loader refuses a start off the main thread, which makes a start that fails.
+TEST_F(ModelLoaderTest, AStartThatFailsLogsAtInfoCompletesWithNothingAndKeepsThePreviousLoad) {
+  std::vector<engine::GameObject*> first;
+  loader.Load(models.Box("box.glb", {1, 1, 1}).string(), Completion(first));
+  const std::string second = models.Box("second.glb", {1, 1, 1}).string();
+  std::string refusal;
+  std::thread([&] {
+    try {
+      engine::AssetLoader::LoadModelFromFile({.path = second});
+    } catch (const std::exception& e) {
+      refusal = e.what();
+    }
+  }).join();
+  ASSERT_FALSE(refusal.empty());
+  log->Clear();
+
+  std::thread([&] { loader.Load(second, Completion(completed)); }).join();
+  EXPECT_EQ(log->Entries(), (std::vector<LogEntry>{{LogLevel::Info, "予期せぬエラーが発生しました。 " + refusal}}));
+  EXPECT_THAT(completed, ElementsAre(nullptr));
+
+  loader.Cancel();  // still reaches the first load, whose end finds no callback
+  ASSERT_TRUE(RunUntilLogged("OnError : LoadError: The operation was canceled."));
+  EXPECT_THAT(first, IsEmpty());
+  EXPECT_EQ(completed.size(), 1u);
 }
 
 // Removes the model's root, the hidden root object named "box", in the frame in which it appears.

@@ -131,7 +131,10 @@ TEST_F(ModelManagerTest, ResetTurnsTheModelToTheCameraHeadingRestoresItsFitAndCe
 }
 
 TEST_F(ModelManagerTest, ResetWithoutAModelOrACameraChangesNothing) {
-  manager.OnResetPosition();
+  EXPECT_NO_THROW(manager.OnResetPosition());
+  EXPECT_EQ(modelRoot.transform().childCount(), 0u);
+  EXPECT_TRUE(log->Texts().empty());
+
   Show(models.Box("box.glb", {1, 1, 1}));
   engine::GameObject& model = *Model();
   model.transform().SetPosition({5, 5, 5});
@@ -196,7 +199,16 @@ TEST_F(ModelManagerTest, WithoutClipsOrWithoutAModelTheAnimationControlsDoNothin
 
 TEST_F(ModelManagerTest, ACancelGoesToTheLoaderAndIsLogged) {
   manager.ModelLoadCancel();
-  EXPECT_THAT(log->Texts(), ElementsAre("ModelLoadCancel"));
+  EXPECT_THAT(log->Texts(), ElementsAre("ModelLoadCancel")) << "no load to cancel yet";
+
+  Request(models.Box("box.glb", {1, 1, 1}));
+  log->Clear();
+  manager.ModelLoadCancel();
+  EXPECT_THAT(log->Texts(), ElementsAre("ThrowIfCancellationRequested", "ModelLoadCancel"));
+  ASSERT_TRUE(RunUntilLoadEnds());
+  EXPECT_TRUE(Logged("OnError : LoadError: The operation was canceled.")) << "the load itself stopped";
+  RunFrames(1);
+  EXPECT_EQ(Model(), nullptr);
 }
 
 }  // namespace

@@ -121,10 +121,23 @@ TEST_F(SampleFileManagerTest, TeardownMidRunSilencesTheManagerAndCancelsTheRun) 
 TEST_F(SampleFileManagerTest, NewRunCancelsTheOlderOneAndEachRaisesReady) {
   WriteAssets();
   AddManager();
-  RunFrames(1);  // Start, which begins the first run
+  RunFrames(1);  // Start, which begins the first run; its first file is being read
   const engine::Task<void> second = manager->StartCopyProcessAsync();
+  bool secondDoneAtFirstEnd = true;
+  const engine::Delegate<void()>::Handler onFirstEnd([&] {
+    if (runsEnded == 1) secondDoneAtFirstEnd = second.IsCompleted();
+  });
+  Copier::OnCopyCompleted += onFirstEnd;
   ASSERT_TRUE(RunUntil([&] { return second.IsCompleted() && runsEnded == 2; }));
+  Copier::OnCopyCompleted -= onFirstEnd;
 
+  EXPECT_FALSE(secondDoneAtFirstEnd) << "the cancelled run ends first, quickly";
+  // The older run's file being read and its later missing files end as cancelled; the new run
+  // copies every file.
+  const auto errors = log->Texts(engine::LogLevel::Error);
+  ASSERT_FALSE(errors.empty());
+  for (const auto& error : errors) EXPECT_THAT(error, ::testing::EndsWith(": Operation was cancelled"));
+  EXPECT_EQ(errors.front(), "Copy Error: Failed to copy FORK DECAL4.png: Operation was cancelled");
   EXPECT_EQ(ready, 2);
   EXPECT_TRUE(Copier::AreAllFilesPresent());
 }

@@ -1,5 +1,5 @@
 // The generated sample files: every model imports with Assimp and has the parts, materials and
-// clips it was made with; every image decodes.
+// clips it was made with; the paddler is skinned to its skeleton; every image decodes.
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,6 +106,77 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Hull", "Shirt", "Skin", "Paddle"},
                   {"Paddling", "Idle"}}),
     [](const auto& info) { return info.param.testName; });
+
+aiMatrix4x4 GlobalTransform(const aiNode* node) {
+  aiMatrix4x4 global;
+  for (; node != nullptr; node = node->mParent) global = node->mTransformation * global;
+  return global;
+}
+
+bool Near(const aiMatrix4x4& a, const aiMatrix4x4& b) {
+  for (unsigned row = 0; row < 4; ++row) {
+    for (unsigned column = 0; column < 4; ++column) {
+      if (std::abs(a[row][column] - b[row][column]) > 1e-4f) return false;
+    }
+  }
+  return true;
+}
+
+TEST(SampleFilesTest, PaddlerIsSkinnedInItsRestPoseAndItsClipsMoveItsBones) {
+  Assimp::Importer importer;
+  const aiScene* scene =
+      importer.ReadFile((folder / "WomWithPaddleFree.glb").string(), aiProcess_ValidateDataStructure);
+  ASSERT_NE(scene, nullptr) << importer.GetErrorString();
+
+  std::set<std::string> bones;
+  bool blended = false;
+  for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
+    const aiMesh& mesh = *scene->mMeshes[m];
+    const std::string name = mesh.mName.C_Str();
+    EXPECT_EQ(mesh.HasBones(), name != "Kayak") << name;
+    const aiNode* meshNode = nullptr;
+    for (unsigned c = 0; c < scene->mRootNode->mNumChildren; ++c) {
+      const aiNode* child = scene->mRootNode->mChildren[c];
+      if (child->mNumMeshes == 1 && child->mMeshes[0] == m) meshNode = child;
+    }
+    ASSERT_NE(meshNode, nullptr) << name;
+
+    std::vector<float> sums(mesh.mNumVertices, 0.0f);
+    std::vector<int> influences(mesh.mNumVertices, 0);
+    for (unsigned b = 0; b < mesh.mNumBones; ++b) {
+      const aiBone& bone = *mesh.mBones[b];
+      const aiNode* boneNode = scene->mRootNode->FindNode(bone.mName);
+      ASSERT_NE(boneNode, nullptr) << bone.mName.C_Str();
+      // The bind pose is the pose the file stands in, so the figure is whole before any clip plays.
+      EXPECT_TRUE(Near(GlobalTransform(boneNode) * bone.mOffsetMatrix, GlobalTransform(meshNode)))
+          << name << " on " << bone.mName.C_Str();
+      for (unsigned w = 0; w < bone.mNumWeights; ++w) {
+        const aiVertexWeight& weight = bone.mWeights[w];
+        if (weight.mWeight == 0) continue;  // the reader gives every bone a weight, even one it does not move
+        bones.insert(bone.mName.C_Str());
+        sums[weight.mVertexId] += weight.mWeight;
+        ++influences[weight.mVertexId];
+      }
+    }
+    for (unsigned v = 0; v < mesh.mNumVertices && mesh.HasBones(); ++v) {
+      ASSERT_NEAR(sums[v], 1.0f, 1e-4f) << name << " vertex " << v;
+      ASSERT_LE(influences[v], 4) << name << " vertex " << v;
+      blended = blended || influences[v] > 1;
+    }
+  }
+  EXPECT_THAT(bones, UnorderedElementsAreArray<std::string>({"Hips", "Spine", "Neck", "PaddleGrip"}));
+  EXPECT_TRUE(blended) << "some vertex follows two bones";
+
+  std::map<std::string, double> seconds;
+  for (unsigned i = 0; i < scene->mNumAnimations; ++i) {
+    const aiAnimation& clip = *scene->mAnimations[i];
+    seconds[clip.mName.C_Str()] = clip.mDuration / clip.mTicksPerSecond;
+    for (unsigned c = 0; c < clip.mNumChannels; ++c) {
+      EXPECT_TRUE(bones.contains(clip.mChannels[c]->mNodeName.C_Str())) << clip.mChannels[c]->mNodeName.C_Str();
+    }
+  }
+  EXPECT_EQ(seconds, (std::map<std::string, double>{{"Idle", 3.0}, {"Paddling", 2.0}}));
+}
 
 TEST(SampleFilesTest, FolderHoldsExactlyTheEighteenSampleFiles) {
   std::vector<std::string> names;

@@ -1,14 +1,17 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "bench/AllocationCounter.h"
+#include "engine/java/JavaException.h"
 #include "glasses/BatteryLevelCallback.h"
+#include "glasses/CallbackGuard.h"
 #include "glasses/DisplayStatusCallback.h"
 #include "glasses/GlassMicAudioCallback.h"
 #include "glasses/GlassStatusCallback.h"
 #include "glasses/ServiceStateCallback.h"
 #include "tests/glasses/SimulatorTest.h"
-#include "tests/java/TestJvm.h"
 
 namespace com::kelvodar::devices::android::zorvalibrary {
 namespace {
@@ -37,7 +40,7 @@ TEST_F(ProxyTest, AChangeFormConvertsAReplyAndCallsNoOne) {
 
   EXPECT_EQ(Invoke(proxy->JavaInstance(), "onGlassStatus", FailingResult()), std::nullopt);
   EXPECT_EQ(log->Texts(engine::LogLevel::Error),
-            Strings{"Error in GlassStatusAsync: java.lang.IllegalStateException: no data"});
+            Strings{"Error in GlassStatusAsync: no data"});
 }
 
 TEST_F(ProxyTest, TheGuardedMethodsLogEveryFailureAndReturnNormally) {
@@ -54,7 +57,16 @@ TEST_F(ProxyTest, TheGuardedMethodsLogEveryFailureAndReturnNormally) {
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_EQ(errors[0], "Error in ServiceStateCallback: handler failed");
   EXPECT_EQ(errors[1], std::string("Error in ServiceStateCallback: ") + kNullReferenceMessage);
-  EXPECT_EQ(errors[2].rfind("Error in GlassStatusChanged: java.lang.NoSuchMethodException: ", 0), 0u) << errors[2];
+  EXPECT_THAT(errors[2], ::testing::StartsWith(
+                            "Error in GlassStatusChanged: com.modelviewer.glasses.simulator.ScriptedCode.getBluetoothState("))
+      << "the message of the bridge's NoSuchMethodException, without its class";
+}
+
+TEST_F(ProxyTest, AJavaExceptionWithoutMessageIsNamedByItsClass) {
+  CallbackGuard::Run("Error in GlassStatusChanged: ",
+                     [] { throw engine::JavaException("java.lang.IllegalStateException", std::nullopt); });
+  EXPECT_EQ(log->Texts(engine::LogLevel::Error),
+            Strings{"Error in GlassStatusChanged: java.lang.IllegalStateException"});
 }
 
 TEST_F(ProxyTest, TheOtherMethodsLetFailuresThroughToTheLibrary) {
@@ -99,7 +111,7 @@ class AudioProxyTest : public testing::SimulatorTest {
     GlassMicAudioCallback::AudioHandler onAudio;
     onAudio += [this](const GlassMicAudioCallback::AudioData& data) {
       if (audioThrows) throw std::runtime_error("handler failed");
-      deliveries.emplace_back(reinterpret_cast<const char*>(data->data()), data->size());
+      deliveries.emplace_back(reinterpret_cast<const char*>(data.bytes.get()), data.size);
     };
     GlassMicAudioCallback::NotificationHandler onStart;
     onStart += [this] { events.push_back("start"); };
@@ -141,19 +153,41 @@ TEST_F(AudioProxyTest, NoDeliveryForANullAnEmptyOrAHeapBuffer) {
                                            {engine::LogLevel::Error, "Failed to get direct buffer address."}}));
 }
 
-TEST_F(AudioProxyTest, TheBufferReferenceIsReleasedAlsoWhenTheHandlerThrows) {
-  const auto buffer = Direct("abcd", 0);
-  const auto heap = simulator.CallStatic<JavaObject>("heapBuffer", "abc", 0);
-  // Warms the bridge's caches, which keep their references for good.
-  Invoke(instance, "onGlassMicAudioDataAvailable", buffer);
-  Invoke(instance, "onGlassMicAudioDataAvailable", heap);
-  engine::testing::TestJvm::GlobalReferenceCount();
-  const int before = engine::testing::TestJvm::GlobalReferenceCount();
-  Invoke(instance, "onGlassMicAudioDataAvailable", heap);
+// The delivery methods take the buffer's handle itself and must leave it null on every path, the
+// one on which the handler throws included, before the method is left.
+TEST_F(AudioProxyTest, TheBufferReferenceIsReleasedOnEveryPathAlsoWhenTheHandlerThrows) {
+  JavaObject delivered = Direct("abcd", 0);
+  JavaObject empty = Direct("abc", 3);
+  JavaObject heap = simulator.CallStatic<JavaObject>("heapBuffer", "abc", 0);
+  JavaObject failed = Direct("abcd", 0);
+  proxy->onGlassMicAudioDataAvailable(std::move(delivered));
+  proxy->onBatchModeCompleted(std::move(empty));
+  proxy->onGlassMicAudioDataAvailable(std::move(heap));
   audioThrows = true;
-  EXPECT_EQ(Invoke(instance, "onGlassMicAudioDataAvailable", buffer),
-            "java.lang.RuntimeException: runtime_error: handler failed");
-  EXPECT_EQ(engine::testing::TestJvm::GlobalReferenceCount(), before);
+  EXPECT_THROW(proxy->onBatchModeCompleted(std::move(failed)), std::runtime_error);
+  for (const JavaObject* buffer : {&delivered, &empty, &heap, &failed}) EXPECT_TRUE(buffer->IsNull());
+  EXPECT_EQ(deliveries, Strings{"abcd"});
+}
+
+TEST_F(AudioProxyTest, EachDeliveryIsANewArrayOfExactlyItsSizeInOneAllocation) {
+  std::vector<GlassMicAudioCallback::AudioData> kept;
+  kept.reserve(2);
+  GlassMicAudioCallback::AudioHandler onAudio;
+  onAudio += [&](const GlassMicAudioCallback::AudioData& data) { kept.push_back(data); };
+  const auto audio = std::make_shared<GlassMicAudioCallback>(onAudio, GlassMicAudioCallback::NotificationHandler(),
+                                                             GlassMicAudioCallback::NotificationHandler(),
+                                                             GlassMicAudioCallback::ErrorHandler());
+  const std::string bytes(1000, 'a');
+  audio->onGlassMicAudioDataAvailable(Direct("warms the bridge's caches", 0));
+  JavaObject buffer = Direct(bytes.c_str(), 0);
+
+  const auto before = bench::AllocationCount();
+  audio->onGlassMicAudioDataAvailable(std::move(buffer));
+  EXPECT_EQ(bench::AllocationCount() - before, 1u);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[1].size, bytes.size());
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(kept[1].bytes.get()), kept[1].size), bytes);
+  EXPECT_EQ(kept[1].bytes.use_count(), 1) << "the handler's own";
 }
 
 TEST_F(AudioProxyTest, StartStopAndErrorsReachTheirHandlers) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/java/JavaException.h"
 #include "glasses/ZorvaPlugin.h"
@@ -31,6 +32,25 @@ class PluginWithoutLibrary : public ZorvaPlugin {
  public:
   PluginWithoutLibrary() : ZorvaPlugin(WithoutLibrary{}) {}
 };
+
+// What the interface hands out for an event can subscribe and unsubscribe, but not raise it nor
+// read its handlers: only the library's notifications call them.
+template <class Accessor>
+concept SubscribeOnly = requires(Accessor accessor, typename Accessor::Handler handler) {
+  accessor += handler;
+  accessor -= handler;
+} && !requires { &Accessor::Invoke; } && !requires { &Accessor::Snapshot; } && !requires { &Accessor::HasHandlers; };
+
+template <auto... Events>
+constexpr bool allSubscribeOnly =
+    (SubscribeOnly<std::remove_cvref_t<std::invoke_result_t<decltype(Events), IZorvaPlugin&>>> && ...);
+
+static_assert(allSubscribeOnly<&IZorvaPlugin::OnServiceStateChanged, &IZorvaPlugin::OnGlassStatusChanged,
+                               &IZorvaPlugin::OnBatteryLevelChanged, &IZorvaPlugin::OnDidaduModeStatusChanged,
+                               &IZorvaPlugin::OnDisplayStatusChanged, &IZorvaPlugin::OnPowerOffChanged,
+                               &IZorvaPlugin::OnGlassTouchGestureStatusChanged,
+                               &IZorvaPlugin::OnGlassWifiRssiStatusChanged, &IZorvaPlugin::OnGlassWifiBandStatusChanged,
+                               &IZorvaPlugin::OnGlassPwrKeyDblPress, &IZorvaPlugin::OnCpuLimitationLevelChanged>);
 
 class ZorvaPluginTest : public testing::SimulatorTest {
  protected:
@@ -258,15 +278,60 @@ TEST_F(ZorvaPluginTest, AnAnswerWithoutReplyHandlerIsConvertedAndDropped) {
   EXPECT_EQ(Calls().back(), "data.intValue()");
 }
 
-TEST_F(ZorvaPluginTest, AJavaExceptionOfTheLibraryReachesTheCaller) {
-  simulator.CallStatic("fail", "getBatteryLevel", "service gone");
+TEST_F(ZorvaPluginTest, AFailingSetterLeavesTheEarlierOnesRegisteredAndStartsNothingMore) {
+  simulator.CallStatic("fail", "setDisplayStatusCallback", "display gone");
+  EXPECT_THROW(plugin.StartMonitoring(), engine::JavaException);
+  Strings expected;
+  for (std::size_t i = 0; i < 5; ++i) expected.push_back("library." + kSetters[i] + "(" + kSetters[i].substr(3) + ")");
+  EXPECT_EQ(Calls(), expected) << "no later setter and no startMonitoring";
+  EXPECT_FALSE(Callback("DidaduModeStatusCallback").IsNull());
+  EXPECT_TRUE(Callback("DisplayStatusCallback").IsNull());
+}
+
+struct FailingCallCase {
+  std::string name;
+  std::string method;
+  std::function<void(ZorvaPlugin&)> call;
+};
+
+void PrintTo(const FailingCallCase& c, std::ostream* out) { *out << c.name; }
+
+class FailingCallTest : public ZorvaPluginTest, public ::testing::WithParamInterface<FailingCallCase> {};
+
+TEST_P(FailingCallTest, TheLibrarysExceptionReachesTheCaller) {
+  simulator.CallStatic("fail", GetParam().method, "service gone");
   try {
-    plugin.GetBatteryLevel();
+    GetParam().call(plugin);
     FAIL() << "no exception";
   } catch (const engine::JavaException& e) {
     EXPECT_EQ(e.ClassName(), "java.lang.IllegalStateException");
     EXPECT_EQ(e.Message(), "service gone");
   }
+  const auto calls = Calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().substr(0, calls.back().find('(')), "library." + GetParam().method) << "nothing after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, FailingCallTest,
+    ::testing::Values(
+        FailingCallCase{"SetLogEnable", "setLogEnable", [](ZorvaPlugin& p) { p.SetLogEnable(true); }},
+        FailingCallCase{"StartMonitoring", "startMonitoring", [](ZorvaPlugin& p) { p.StartMonitoring(); }},
+        FailingCallCase{"StopMonitoring", "stopMonitoring", [](ZorvaPlugin& p) { p.StopMonitoring(); }},
+        FailingCallCase{"AClearingSetter", "setPowerOffCallback", [](ZorvaPlugin& p) { p.StopMonitoring(); }},
+        FailingCallCase{"StopGlassMicRecord", "stopGlassMicRecord", [](ZorvaPlugin& p) { p.StopGlassMicRecord(); }},
+        FailingCallCase{"StartGlassMicRecordAsync", "startGlassMicRecordAsync",
+                        [](ZorvaPlugin& p) { p.StartGlassMicRecordAsync(true, 16000, 1, 16, nullptr); }},
+        FailingCallCase{"GetBatteryLevel", "getBatteryLevel", [](ZorvaPlugin& p) { p.GetBatteryLevel(); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ZorvaPluginTest, AnAsynchronousRequestTheLibraryFailsThrowsAndNeverReplies) {
+  simulator.CallStatic("fail", "getBatteryLevelAsync", "service gone");
+  bool replied = false;
+  EXPECT_THROW(plugin.GetBatteryLevelAsync([&](const Result<std::int32_t>&) { replied = true; }),
+               engine::JavaException);
+  EXPECT_TRUE(AsyncCallback("getBatteryLevelAsync").IsNull()) << "the library kept no proxy to answer";
+  EXPECT_FALSE(replied);
 }
 
 TEST_F(ZorvaPluginTest, RecordingPassesTheActivityOfConstructionAndTheHandOverReadsItAnew) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
@@ -51,10 +52,10 @@ class DamagedFileRunTest : public ::testing::Test {
     EXPECT_THAT(Read("out.txt"), HasSubstr("Info: OnError : LoadError: "));
     EXPECT_THAT(Read("out.txt"), HasSubstr(error));
     EXPECT_THAT(Read("out.txt"), HasSubstr("Error: " + userMessage));
-    const std::string report = Read("r.json");
-    EXPECT_THAT(report, HasSubstr("\"phone\": {\"shown\": true"));
-    EXPECT_THAT(report, HasSubstr("\"glasses\": {\"shown\": true"));
-    EXPECT_THAT(report, HasSubstr("\"model\": null}"));
+    const auto report = nlohmann::json::parse(Read("r.json"));
+    EXPECT_EQ(report["loadingDialogs"]["phone"]["shown"], true);
+    EXPECT_EQ(report["loadingDialogs"]["glasses"]["shown"], true);
+    EXPECT_TRUE(report["model"].is_null());
   }
 
   engine::testing::TempFolder temp{"damaged_run"};

@@ -85,6 +85,13 @@ TEST_F(HeadlessDriverTest, APickedFileGoesDownTheSameRoadAndACancelledPickLogsTh
   EXPECT_THAT(Lines("out.txt"), ::testing::IsSupersetOf({"Info: localPath: ", "Error: CustomController: localDLPath is Null."}));
 }
 
+TEST_F(HeadlessDriverTest, ARowBelowTheListsEndIsScrolledIntoViewBeforeItIsTapped) {
+  // Forty rows do not fit the screen: the last lies where the buttons are until the list scrolls.
+  for (int i = 1; i <= 40; ++i) std::ofstream(folder / "data" / ("model" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".obj"));
+  EXPECT_EQ(Run("--tap model40.obj --answer no"), 0) << testing::ReadText(folder / "err.txt");
+  EXPECT_THAT(Lines("out.txt", "Info: Data"), ElementsAre("Info: Data : model40.obj"));
+}
+
 TEST_F(HeadlessDriverTest, ARowOrDialogThatIsNotThereEndsTheRunWithStatus1) {
   EXPECT_EQ(Run("--tap missing.obj --answer yes"), 1);
   EXPECT_THAT(Lines("err.txt"), ElementsAre("model-viewer: no row is named missing.obj"));

@@ -3,11 +3,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -20,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+// Ordered, so that comparing objects compares the order of their keys too.
+using Json = nlohmann::ordered_json;
 
 TEST(LoadOptionsTest, ReadUntilLoadedAndTheReportFile) {
   const auto parsed = CommandLine::Parse(std::vector<const char*>{"--until-loaded", "--report", "r.json"}, {});
@@ -41,7 +45,8 @@ class ViewerRun {
                               "/dev/null", folder_ / "err.txt");
   }
   std::string Read(const char* file) const { return testing::ReadText(folder_ / file); }
-  std::string Report() const { return Read("r.json"); }
+  // The report, parsed: a file that is not JSON fails the parse.
+  Json Report() const { return Json::parse(Read("r.json")); }
   std::string Errors() const { return Read("err.txt"); }
 
  private:
@@ -49,12 +54,15 @@ class ViewerRun {
   const fs::path folder_ = folder.path();
 };
 
-// The three numbers of a vector member of the report.
-std::vector<float> VectorOf(const std::string& report, const std::string& key) {
-  std::smatch match;
-  const std::regex pattern("\"" + key + "\": \\[([^,]+), ([^,]+), ([^\\]]+)\\]");
-  if (!std::regex_search(report, match, pattern)) return {};
-  return {std::stof(match[1]), std::stof(match[2]), std::stof(match[3])};
+std::vector<std::string> Keys(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  return keys;
+}
+
+bool HasRow(const Json& report, const std::string& type, const std::string& file) {
+  const Json& rows = report["rows"];
+  return std::find(rows.begin(), rows.end(), Json{{"type", type}, {"file", file}}) != rows.end();
 }
 
 struct SampleCase {
@@ -69,17 +77,21 @@ class SampleRoadTest : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(SampleRoadTest, LoadsThroughTheWholeRoadFittedToSevenTenthsWithItsClips) {
   ViewerRun run;
   ASSERT_EQ(run.Run("--tap '" + GetParam().file + "' --answer yes"), 0) << run.Errors();
-  const std::string report = run.Report();
-  EXPECT_THAT(report, HasSubstr("\"file\": \"" + (run.data() / "Samples" / GetParam().file).string() + "\""));
-  const auto size = VectorOf(report, "worldBoundsSize");
+  const Json report = run.Report();
+  EXPECT_THAT(Keys(report), ::testing::ElementsAre("rows", "dialogOpen", "loadingDialogs", "lastProgress", "model"));
+  const Json& model = report["model"];
+  EXPECT_THAT(Keys(model), ::testing::ElementsAre("file", "position", "localScale", "worldBoundsCenter",
+                                                  "worldBoundsSize", "colliderCenter", "colliderSize", "clips"));
+  EXPECT_EQ(model["file"], (run.data() / "Samples" / GetParam().file).string());
+  const auto size = model["worldBoundsSize"].get<std::vector<float>>();
   ASSERT_EQ(size.size(), 3u) << report;
   EXPECT_NEAR(*std::max_element(size.begin(), size.end()), 0.7f, 1e-4f);
-  EXPECT_THAT(report, HasSubstr("\"clips\": " + GetParam().clips + "}}"));
-  EXPECT_THAT(report, HasSubstr("\"lastProgress\": 1, "));
-  EXPECT_THAT(report, HasSubstr("\"phone\": {\"shown\": false, \"text\": \"100 %\", \"value\": 1}"));
-  EXPECT_THAT(report, HasSubstr("{\"type\": \"Streaming\", \"file\": \"" + GetParam().file + "\"}"));
-  const auto position = VectorOf(report, "position");
-  EXPECT_THAT(position, ::testing::ElementsAre(0, 0, 1.5f)) << "before the camera, which stands at the origin";
+  EXPECT_EQ(model["clips"], Json::parse(GetParam().clips));
+  EXPECT_EQ(report["lastProgress"], 1);
+  EXPECT_EQ(report["loadingDialogs"]["phone"], Json::parse(R"({"shown": false, "text": "100 %", "value": 1})"));
+  EXPECT_TRUE(HasRow(report, "Streaming", GetParam().file)) << report["rows"];
+  EXPECT_THAT(model["position"].get<std::vector<float>>(), ::testing::ElementsAre(0, 0, 1.5f))
+      << "before the camera, which stands at the origin";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,18 +108,33 @@ TEST(UntilLoadedTest, ABrokenFileFailsTheRunAndLeavesTheLoadingDialogsUp) {
   std::ofstream(run.data() / "broken.glb") << "not a model";
   EXPECT_EQ(run.Run("--tap broken.glb --answer yes"), 1);
   EXPECT_THAT(run.Errors(), HasSubstr("model-viewer: --until-loaded: the model load failed"));
-  const std::string report = run.Report();
-  EXPECT_THAT(report, HasSubstr("\"phone\": {\"shown\": true"));
-  EXPECT_THAT(report, HasSubstr("\"glasses\": {\"shown\": true"));
-  EXPECT_THAT(report, HasSubstr("\"model\": null}"));
+  const Json report = run.Report();
+  EXPECT_EQ(report["loadingDialogs"]["phone"]["shown"], true);
+  EXPECT_EQ(report["loadingDialogs"]["glasses"]["shown"], true);
+  EXPECT_TRUE(report["model"].is_null());
 }
 
 TEST(UntilLoadedTest, AnsweringNoStartsNoLoadAndEndsTheRun) {
   ViewerRun run;
   EXPECT_EQ(run.Run("--tap Rocking_Chair.glb --answer no"), 1);
   EXPECT_THAT(run.Errors(), HasSubstr("no model load was started"));
-  EXPECT_THAT(run.Report(), HasSubstr("\"dialogOpen\": false, "));
-  EXPECT_THAT(run.Report(), HasSubstr("\"lastProgress\": null, \"model\": null}"));
+  const Json report = run.Report();
+  EXPECT_EQ(report["dialogOpen"], false);
+  EXPECT_TRUE(report["lastProgress"].is_null());
+  EXPECT_TRUE(report["model"].is_null());
+}
+
+TEST(UntilLoadedTest, AFileNameThatIsNotUtf8StillGivesAJsonReport) {
+  ViewerRun run;
+  ASSERT_EQ(run.Run("--tap Rocking_Chair.glb --answer yes"), 0) << run.Errors();
+  const std::string name = "\xFF\xFE.glb";
+  fs::copy_file(run.data() / "Samples" / "Rocking_Chair.glb", run.data() / name);
+
+  ASSERT_EQ(run.Run("--tap '" + name + "' --answer yes"), 0) << run.Errors();
+  const Json report = run.Report();
+  const std::string replaced = "\uFFFD\uFFFD.glb";
+  EXPECT_TRUE(HasRow(report, "Data", replaced)) << report["rows"];
+  EXPECT_EQ(report["model"]["file"], (run.data() / replaced).string());
 }
 
 }  // namespace

@@ -154,6 +154,16 @@ TEST_F(JavaBridgeTest, AHandleReleasesItsGlobalReference) {
   EXPECT_EQ(testing::TestJvm::GlobalReferenceCount(), before);
 }
 
+// The class of an object parameter is kept for the check at each call; an overload that a later
+// parameter rejects must not keep it.
+TEST_F(JavaBridgeTest, AnOverloadRejectedAfterAnObjectParameterKeepsNoReference) {
+  probeClass.CallStatic<std::string>("echo", "warms the class's entry");
+  testing::TestJvm::GlobalReferenceCount();
+  const int before = testing::TestJvm::GlobalReferenceCount();
+  EXPECT_THROW(probeClass.CallStatic<std::string>("tell", probe, "not an int"), JavaException);
+  EXPECT_EQ(testing::TestJvm::GlobalReferenceCount(), before);
+}
+
 // Every kind of call, many times over, on our own attached thread: the VM's global count must not
 // grow, and under -Xcheck:jni the VM reports any local reference left behind.
 TEST_F(JavaBridgeTest, NoReferenceLeaksOverAHundredThousandCalls) {

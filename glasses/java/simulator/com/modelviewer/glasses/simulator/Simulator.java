@@ -76,7 +76,10 @@ public final class Simulator {
         replies.put(method, value);
     }
 
-    /** The library method throws an IllegalStateException with this message from now on. */
+    /**
+     * The library method, any of them (a setter, a void call, a query or a request), throws an
+     * IllegalStateException with this message from now on, after the call is journaled.
+     */
     public static synchronized void fail(String method, String message) {
         failures.put(method, message);
     }
@@ -181,6 +184,11 @@ public final class Simulator {
 
     public static void call(String method, Object... arguments) {
         if (journaling) record("library." + method + "(" + render(arguments) + ")");
+        String failure;
+        synchronized (Simulator.class) {
+            failure = failures.get(method);
+        }
+        if (failure != null) throw new IllegalStateException(failure);
     }
 
     public static synchronized void register(String setter, String interfaceName, Object callback) {
@@ -191,8 +199,6 @@ public final class Simulator {
     public static Object answer(String method, Object... arguments) {
         call(method, arguments);
         synchronized (Simulator.class) {
-            String failure = failures.get(method);
-            if (failure != null) throw new IllegalStateException(failure);
             return replies.get(method);
         }
     }
