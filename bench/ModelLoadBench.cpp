@@ -32,8 +32,8 @@
 #include "engine/import/AssetLoader.h"
 #include "engine/import/ImportProcess.h"
 #include "engine/import/ModelBuilder.h"
-#include "engine/import/ModelCodec.h"
 #include "engine/import/ModelImport.h"
+#include "engine/import/SharedModelData.h"
 
 namespace {
 
@@ -264,21 +264,17 @@ void AssetLoaderWhileFramesRun(benchmark::State& state) {
 }
 BENCHMARK(AssetLoaderWhileFramesRun)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The hand-over of the converted model: encoded into shared memory as the importer does, decoded
+// The hand-over of the converted model: written into shared memory as the importer does, read
 // from it as the player does.
 void ModelDataHandOver(benchmark::State& state) {
   engine::ImportProgress progress;
   const auto outcome = engine::ModelImport::Import(LargeModel(), progress);
   const auto& model = std::get<engine::ImportedModel>(outcome);
-  const std::size_t size = engine::ModelCodec::EncodedSize(model);
+  std::uint64_t size = 0;
   for (auto _ : state) {
     const int fd = ::memfd_create("bench", MFD_CLOEXEC);
-    if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0) throw std::runtime_error("no memfd");
-    void* data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (data == MAP_FAILED) throw std::runtime_error("no mapping");
-    engine::ModelCodec::Encode(model, {static_cast<std::byte*>(data), size});
-    benchmark::DoNotOptimize(engine::ModelCodec::Decode({static_cast<const std::byte*>(data), size}));
-    ::munmap(data, size);
+    size = engine::SharedModelData::Write(fd, model);
+    benchmark::DoNotOptimize(engine::SharedModelData::Read(fd, size, size));
     ::close(fd);
   }
   state.counters["MB"] = static_cast<double>(size) / 1e6;

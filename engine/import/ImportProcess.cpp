@@ -8,7 +8,6 @@
 extern "C" {
 #include <sys/pidfd.h>
 }
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +16,6 @@ extern "C" {
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -26,7 +24,7 @@ extern "C" {
 
 #include "engine/import/ImportProgress.h"
 #include "engine/import/ImporterSettings.h"
-#include "engine/import/ModelCodec.h"
+#include "engine/import/SharedModelData.h"
 
 extern char** environ;
 
@@ -116,23 +114,6 @@ std::string SignalName(int signal) {
   const char* name = ::sigabbrev_np(signal);
   return name != nullptr ? std::string("SIG") + name : "signal " + std::to_string(signal);
 }
-
-// The memory mapping of the model data, unmapped when it goes.
-class Mapping {
- public:
-  Mapping(int fd, std::size_t size) : size_(size), data_(::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0)) {
-    if (data_ == MAP_FAILED) throw SystemError("cannot map the importer's model data");
-  }
-  ~Mapping() { ::munmap(data_, size_); }
-  Mapping(const Mapping&) = delete;
-  Mapping& operator=(const Mapping&) = delete;
-
-  std::span<const std::byte> bytes() const { return {static_cast<const std::byte*>(data_), size_}; }
-
- private:
-  std::size_t size_;
-  void* data_;
-};
 
 }  // namespace
 
@@ -277,14 +258,8 @@ ImportProcess::Outcome ImportProcess::Conclude(const siginfo_t& ended, const Rep
 }
 
 ImportProcess::Outcome ImportProcess::ReadModel(std::uint64_t size) const {
-  struct stat status {};
-  if (::fstat(modelData_.get(), &status) != 0 || static_cast<std::uint64_t>(status.st_size) < size || size == 0 ||
-      size > addressSpaceLimit_) {
-    return LoadError("the importer's model data is damaged: its size is wrong");
-  }
   try {
-    const Mapping mapping(modelData_.get(), static_cast<std::size_t>(size));
-    return ModelCodec::Decode(mapping.bytes());
+    return SharedModelData::Read(modelData_.get(), size, addressSpaceLimit_);
   } catch (const std::bad_alloc&) {
     return LoadError("out of memory while taking the model from the importer");
   } catch (const std::exception& failure) {

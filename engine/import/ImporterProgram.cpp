@@ -1,6 +1,5 @@
 #include "engine/import/ImporterProgram.h"
 
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -17,10 +16,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/import/ImporterMessage.h"
-#include "engine/import/ModelCodec.h"
 #include "engine/import/ModelImport.h"
+#include "engine/import/SharedModelData.h"
 
 namespace engine {
 namespace {
@@ -96,18 +96,6 @@ void OnMemoryExhausted() {
   throw std::bad_alloc();
 }
 
-// The model data in the shared memory; an error text when it does not fit there.
-std::optional<std::string> HandOver(const ImportedModel& model, std::uint64_t& size) {
-  size = ModelCodec::EncodedSize(model);
-  const auto failed = [] { return std::string("the importer cannot hand the model over: ") + std::strerror(errno); };
-  if (::ftruncate(ImporterMessage::modelFd, static_cast<off_t>(size)) != 0) return failed();
-  void* data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, ImporterMessage::modelFd, 0);
-  if (data == MAP_FAILED) return failed();
-  ModelCodec::Encode(model, {static_cast<std::byte*>(data), static_cast<std::size_t>(size)});
-  ::munmap(data, size);
-  return std::nullopt;
-}
-
 }  // namespace
 
 int ImporterProgram::Main(std::span<char* const> arguments) {
@@ -129,12 +117,12 @@ int ImporterProgram::Main(std::span<char* const> arguments) {
     Send(ImporterMessage::Kind::Failed, error->message());
     return 0;
   }
-  std::uint64_t size = 0;
-  if (auto failure = HandOver(std::get<ImportedModel>(outcome), size)) {
-    Send(ImporterMessage::Kind::Failed, *failure);
-    return 0;
+  try {
+    const std::uint64_t size = SharedModelData::Write(ImporterMessage::modelFd, std::get<ImportedModel>(outcome));
+    Send(ImporterMessage::Kind::Finished, BytesOf(size));
+  } catch (const std::system_error& failure) {
+    Send(ImporterMessage::Kind::Failed, std::string("the importer cannot hand the model over: ") + failure.what());
   }
-  Send(ImporterMessage::Kind::Finished, BytesOf(size));
   return 0;
 }
 
