@@ -63,14 +63,20 @@ text command_line_fuzzer run '--headless\0--fps\0000\0--frames\0005\0--scene\0Du
 text command_line_fuzzer script '--tap\0Rocking_Chair.glb\0--answer\0yes\0--until-loaded\0--report\0r.json'
 text command_line_fuzzer keys '--keys\0down@0.1-0.2,left@0.5\0--pick\0/a/b.glb'
 
-# run TARGET PROCESSES: fuzzes the target for the set time; a crash ends a job, not the run.
+# run TARGET PROCESSES [FLAG...]: fuzzes the target for the set time; a crash ends a job, not the run.
 run() {
-  mkdir -p "$findings/$1"
-  "$out/fuzz/$1" -fork="$2" -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 -timeout=10 -rss_limit_mb=2048 \
-    -max_total_time="$seconds" -artifact_prefix="$findings/$1/" "$corpus/$1" >"$findings/$1.log" 2>&1 || true
+  local target="$1" processes="$2"
+  shift 2
+  mkdir -p "$findings/$target"
+  "$out/fuzz/$target" -fork="$processes" -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 -timeout=10 \
+    -rss_limit_mb=2048 -max_total_time="$seconds" -artifact_prefix="$findings/$target/" "$@" "$corpus/$target" \
+    >"$findings/$target.log" 2>&1 || true
 }
 import_jobs=$(((jobs - 2) / 3 > 0 ? (jobs - 2) / 3 : 1))
-for format in obj fbx glb; do run "import_${format}_fuzzer" "$import_jobs" & done
+# The bicycle's OBJ takes half a second a run under the sanitizers; its first 64 KiB serve as well.
+run import_obj_fuzzer "$import_jobs" -max_len=65536 &
+run import_fbx_fuzzer "$import_jobs" &
+run import_glb_fuzzer "$import_jobs" &
 run key_script_fuzzer 1 &
 run command_line_fuzzer 1 &
 wait
