@@ -4,14 +4,14 @@
 // the same file with the same flags; what the hand-over between the processes costs; and what a
 // load costs the main thread while the player runs its frames at 60 a second.
 
-#include <assimp/Exporter.hpp>
-#include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <assimp/Exporter.hpp>
+#include <assimp/Importer.hpp>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>

@@ -8,7 +8,8 @@
 namespace engine {
 
 AssetLoaderOptions AssetLoader::CreateDefaultLoaderOptions(bool generateAssets, bool suppressWarnings) {
-  if (generateAssets) throw std::invalid_argument("Generating asset files needs the editor; the player loads into the scene only");
+  if (generateAssets)
+    throw std::invalid_argument("Generating asset files needs the editor; the player loads into the scene only");
   AssetLoaderOptions options;
   options.suppressWarnings = suppressWarnings;
   return options;

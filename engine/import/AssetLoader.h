@@ -34,10 +34,10 @@ class AssetLoader {
     ErrorCallback onError = nullptr;
     GameObject* wrapperGameObject = nullptr;  // the parent of the model's root; none: the active scene's root
     AssetLoaderOptions options = {};
-    std::any customData = {};  // stays on the context for the callbacks
-    bool haltTask = false;     // the load waits for the context's Continue
+    std::any customData = {};             // stays on the context for the callbacks
+    bool haltTask = false;                // the load waits for the context's Continue
     ContextCallback onPreLoad = nullptr;  // on the main thread, just before the importer starts
-    bool isZipFile = false;  // zip archives are not read: the load ends in its error callback
+    bool isZipFile = false;               // zip archives are not read: the load ends in its error callback
   };
 
   // The default options. generateAssets asks for asset files next to the model, which only an

@@ -243,12 +243,15 @@ ImportProcess::Outcome ImportProcess::Conclude(const siginfo_t& ended, const Rep
   if (report.protocolError) return LoadError(*report.protocolError);
   // An allocation the limit refused may end the importer in any way: in an error, a crash, an abort.
   if (report.memoryExhausted) {
-    return LoadError("the importer ran out of memory (its limit is " + std::to_string(addressSpaceLimit_ >> 20) + " MiB)");
+    return LoadError("the importer ran out of memory (its limit is " + std::to_string(addressSpaceLimit_ >> 20) +
+                     " MiB)");
   }
   if (report.failure) return LoadError(*report.failure);
   if (ended.si_code == CLD_KILLED || ended.si_code == CLD_DUMPED) {
     std::string reason = "the importer stopped: " + SignalName(ended.si_status);
-    if (ended.si_status == SIGXCPU) reason += " (over its processor time limit of " + std::to_string(cpuTimeLimit_) + " s)";
+    if (ended.si_status == SIGXCPU) {
+      reason += " (over its processor time limit of " + std::to_string(cpuTimeLimit_) + " s)";
+    }
     return LoadError(reason);
   }
   if (ended.si_code == CLD_EXITED && ended.si_status != 0) {

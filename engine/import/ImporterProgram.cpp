@@ -101,8 +101,9 @@ void OnMemoryExhausted() {
 int ImporterProgram::Main(std::span<char* const> arguments) {
   const auto parsed = Parse(arguments);
   if (!parsed) {
-    std::fprintf(stderr, "usage: model-viewer-importer ADDRESS_SPACE_BYTES CPU_SECONDS MODEL_FILE\n"
-                         "(started by model-viewer, which reads descriptors %d and %d)\n",
+    std::fprintf(stderr,
+                 "usage: model-viewer-importer ADDRESS_SPACE_BYTES CPU_SECONDS MODEL_FILE\n"
+                 "(started by model-viewer, which reads descriptors %d and %d)\n",
                  ImporterMessage::pipeFd, ImporterMessage::modelFd);
     return 2;
   }

@@ -13,7 +13,6 @@ namespace engine {
 
 class ImporterProgram {
  public:
-
   // The process's exit status: 0 when it has said how the import went, 2 for wrong arguments.
   static int Main(std::span<char* const> arguments);
 };

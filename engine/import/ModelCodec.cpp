@@ -188,7 +188,8 @@ std::shared_ptr<const Texture> ReadTexture(Reader& in) {
   texture->height = in.Value<std::int32_t>();
   texture->pixels = in.Array<std::uint8_t>();
   if (texture->width < 0 || texture->height < 0 ||
-      texture->pixels.size() != static_cast<std::uint64_t>(texture->width) * static_cast<std::uint64_t>(texture->height) * 4) {
+      texture->pixels.size() !=
+          static_cast<std::uint64_t>(texture->width) * static_cast<std::uint64_t>(texture->height) * 4) {
     throw Damaged("a texture's pixels do not match its size");
   }
   return texture;
@@ -220,7 +221,8 @@ ImportedModel::MeshEntry ReadMesh(Reader& in, std::size_t materialCount) {
   mesh->normals = in.Array<Vector3>();
   mesh->uv = in.Array<Vector2>();
   const std::size_t vertexCount = mesh->vertices.size();
-  if ((!mesh->normals.empty() && mesh->normals.size() != vertexCount) || (!mesh->uv.empty() && mesh->uv.size() != vertexCount)) {
+  if ((!mesh->normals.empty() && mesh->normals.size() != vertexCount) ||
+      (!mesh->uv.empty() && mesh->uv.size() != vertexCount)) {
     throw Damaged("a mesh's vertex lists differ in length");
   }
   for (std::size_t count = in.Count(); mesh->subMeshes.size() < count;) {
@@ -276,7 +278,8 @@ void ReadNodes(Reader& in, ImportedModel& model) {
   for (const auto& entry : model.meshes) {
     if (!entry.skin) continue;
     for (const auto& bone : entry.skin->bones) {
-      if (bone.node < -1 || bone.node >= static_cast<int>(model.nodes.size())) throw Damaged("bone node index out of range");
+      if (bone.node < -1 || bone.node >= static_cast<int>(model.nodes.size()))
+        throw Damaged("bone node index out of range");
     }
   }
 }
@@ -308,7 +311,8 @@ ImportedModel ModelCodec::Decode(std::span<const std::byte> bytes) {
     if (texture >= 0) material->mainTexture = textures[static_cast<std::size_t>(texture)];
     model.materials.push_back(std::move(material));
   }
-  for (std::size_t count = in.Count(); model.meshes.size() < count;) model.meshes.push_back(ReadMesh(in, model.materials.size()));
+  for (std::size_t count = in.Count(); model.meshes.size() < count;)
+    model.meshes.push_back(ReadMesh(in, model.materials.size()));
   ReadNodes(in, model);
   for (std::size_t count = in.Count(); model.clips.size() < count;) model.clips.push_back(ReadClip(in));
   for (std::size_t count = in.Count(); model.warnings.size() < count;) model.warnings.push_back(in.Text());

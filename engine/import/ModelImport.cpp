@@ -1,14 +1,13 @@
 #include "engine/import/ModelImport.h"
 
-#include <assimp/Importer.hpp>
 #include <assimp/config.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <assimp/Importer.hpp>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -27,8 +26,8 @@
 namespace Assimp {
 void aiAssertViolation(const char* failedExpression, const char* file, int line);
 void aiAssertViolation(const char* failedExpression, const char* file, int line) {
-  throw std::runtime_error(std::string("The importer's internal check failed: ") + failedExpression + " (" + file + ":" +
-                           std::to_string(line) + ")");
+  throw std::runtime_error(std::string("The importer's internal check failed: ") + failedExpression + " (" + file +
+                           ":" + std::to_string(line) + ")");
 }
 }  // namespace Assimp
 

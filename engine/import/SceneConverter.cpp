@@ -90,10 +90,12 @@ std::optional<ImportedModel::Skin> ConvertSkin(const aiScene& scene, const std::
     for (unsigned b = 0; b < source.mNumBones; ++b) {
       const aiBone& bone = *source.mBones[b];
       const auto [known, added] = boneOf.try_emplace(bone.mName.C_Str(), static_cast<std::uint32_t>(skin.bones.size()));
-      if (added) skin.bones.push_back({.name = bone.mName.C_Str(), .node = -1, .bindPose = ToMatrix(bone.mOffsetMatrix)});
+      if (added)
+        skin.bones.push_back({.name = bone.mName.C_Str(), .node = -1, .bindPose = ToMatrix(bone.mOffsetMatrix)});
       for (unsigned w = 0; w < bone.mNumWeights; ++w) {
         const aiVertexWeight& weight = bone.mWeights[w];
-        if (weight.mVertexId < source.mNumVertices) AddInfluence(skin.weights[first + weight.mVertexId], known->second, weight.mWeight);
+        if (weight.mVertexId < source.mNumVertices)
+          AddInfluence(skin.weights[first + weight.mVertexId], known->second, weight.mWeight);
       }
     }
     first += source.mNumVertices;
@@ -104,7 +106,8 @@ std::optional<ImportedModel::Skin> ConvertSkin(const aiScene& scene, const std::
 }
 
 // One mesh of all the Assimp meshes of a node, one sub-mesh each; triangles only.
-ImportedModel::MeshEntry ConvertMeshes(const aiScene& scene, const std::vector<unsigned>& sources, const std::string& name) {
+ImportedModel::MeshEntry ConvertMeshes(const aiScene& scene, const std::vector<unsigned>& sources,
+                                       const std::string& name) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = name;
   ImportedModel::MeshEntry entry;
@@ -117,8 +120,9 @@ ImportedModel::MeshEntry ConvertMeshes(const aiScene& scene, const std::vector<u
       mesh->vertices.push_back(ToVector(source.mVertices[v]));
       mesh->normals.push_back(source.HasNormals() ? ToVector(source.mNormals[v]) : Vector3(0, 1, 0));
       if (anyUv) {
-        mesh->uv.push_back(source.HasTextureCoords(0) ? Vector2(source.mTextureCoords[0][v].x, source.mTextureCoords[0][v].y)
-                                                      : Vector2(0, 0));
+        mesh->uv.push_back(source.HasTextureCoords(0)
+                               ? Vector2(source.mTextureCoords[0][v].x, source.mTextureCoords[0][v].y)
+                               : Vector2(0, 0));
       }
     }
     std::vector<std::uint32_t> indices;
@@ -148,7 +152,8 @@ void FindBoneNodes(ImportedModel& model, const std::map<std::string, int>& nodeO
   }
 }
 
-std::shared_ptr<const AnimationClip> ConvertClip(const aiAnimation& source, const std::map<std::string, std::string>& paths) {
+std::shared_ptr<const AnimationClip> ConvertClip(const aiAnimation& source,
+                                                 const std::map<std::string, std::string>& paths) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = source.mName.C_Str();
   const double ticksPerSecond = source.mTicksPerSecond > 0 ? source.mTicksPerSecond : 25.0;
@@ -161,10 +166,12 @@ std::shared_ptr<const AnimationClip> ConvertClip(const aiAnimation& source, cons
     AnimationClip::Channel converted;
     converted.path = path->second;
     for (unsigned k = 0; k < channel.mNumPositionKeys; ++k) {
-      converted.positions.push_back({seconds(channel.mPositionKeys[k].mTime), ToVector(channel.mPositionKeys[k].mValue)});
+      converted.positions.push_back(
+          {seconds(channel.mPositionKeys[k].mTime), ToVector(channel.mPositionKeys[k].mValue)});
     }
     for (unsigned k = 0; k < channel.mNumRotationKeys; ++k) {
-      converted.rotations.push_back({seconds(channel.mRotationKeys[k].mTime), ToQuaternion(channel.mRotationKeys[k].mValue)});
+      converted.rotations.push_back(
+          {seconds(channel.mRotationKeys[k].mTime), ToQuaternion(channel.mRotationKeys[k].mValue)});
     }
     for (unsigned k = 0; k < channel.mNumScalingKeys; ++k) {
       converted.scales.push_back({seconds(channel.mScalingKeys[k].mTime), ToVector(channel.mScalingKeys[k].mValue)});
@@ -176,7 +183,8 @@ std::shared_ptr<const AnimationClip> ConvertClip(const aiAnimation& source, cons
 
 }  // namespace
 
-ImportedModel SceneConverter::Convert(const aiScene& scene, const std::filesystem::path& folder, ImportProgress& progress) {
+ImportedModel SceneConverter::Convert(const aiScene& scene, const std::filesystem::path& folder,
+                                      ImportProgress& progress) {
   ImportedModel model;
   Steps steps(progress, scene.mNumMaterials + scene.mNumMeshes + scene.mNumAnimations);
   TextureReader textures(scene, folder);
@@ -190,7 +198,7 @@ ImportedModel SceneConverter::Convert(const aiScene& scene, const std::filesyste
   // object starts with the file's root node.
   std::vector<std::string> nodePaths;
   std::map<std::string, std::string> paths;  // by node name, as clips name their nodes
-  std::map<std::string, int> nodeOf;          // by node name, as bones name their nodes
+  std::map<std::string, int> nodeOf;         // by node name, as bones name their nodes
   std::map<std::vector<unsigned>, int> meshOf;
   std::vector<std::pair<const aiNode*, int>> pending{{scene.mRootNode, -1}};
   while (!pending.empty()) {

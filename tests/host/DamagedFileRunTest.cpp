@@ -4,18 +4,17 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "tests/host/ViewerProcess.h"
 #include "tests/import/DamagedFiles.h"
+#include "tests/support/FileNames.h"
 #include "tests/support/TempFolder.h"
 
 namespace host {
@@ -23,24 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
-using ::testing::UnorderedElementsAre;
 using ::testing::HasSubstr;
-
-// The files and folders of a folder, by name, sorted.
-std::vector<std::string> Listing(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using ::testing::UnorderedElementsAre;
 
 class DamagedFileRunTest : public ::testing::Test {
  protected:
   // Runs the viewer in the test's folder, which is its working folder, on the picked file until its
   // load has ended; returns the exit status. asUser stands before the viewer's command.
   int PickAndLoad(const fs::path& file, const std::string& asUser = "") {
-    return testing::RunViewer("--headless --fps 0 --data '" + (folder / "data").string() + "' --pick '" + file.string() +
-                                  "' --answer yes --until-loaded --report '" + (folder / "r.json").string() + "'",
+    return testing::RunViewer("--headless --fps 0 --data '" + (folder / "data").string() + "' --pick '" +
+                                  file.string() + "' --answer yes --until-loaded --report '" +
+                                  (folder / "r.json").string() + "'",
                               folder / "out.txt", folder / "err.txt", "cd '" + folder.string() + "' && " + asUser);
   }
   std::string Read(const char* file) const { return testing::ReadText(folder / file); }
@@ -70,8 +62,9 @@ TEST_P(DamagedFileTableRunTest, FailsTheLoadAndLeavesNothingBehind) {
   const fs::path file = folder / damaged.file;
   std::ofstream(file, std::ios::binary) << damaged.bytes();
   ExpectAFailedLoad(PickAndLoad(file), damaged.error, damaged.userMessage);
-  EXPECT_THAT(Listing(folder), UnorderedElementsAre("data", damaged.file, "err.txt", "out.txt", "r.json"));
-  EXPECT_THAT(Listing(folder / "data"), ElementsAre("Samples"));
+  EXPECT_THAT(engine::testing::FileNames(folder),
+              UnorderedElementsAre("data", damaged.file, "err.txt", "out.txt", "r.json"));
+  EXPECT_THAT(engine::testing::FileNames(folder / "data"), ElementsAre("Samples"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTableRunTest, ::testing::ValuesIn(engine::testing::DamagedFiles()),

@@ -218,7 +218,7 @@ TEST_F(AssetLoaderTest, PercentEncodedAndEmbeddedTexturesAreFound) {
   texture->pcData = reinterpret_cast<aiTexel*>(new char[png.size()]);
   std::memcpy(texture->pcData, png.data(), png.size());
   scene->mNumTextures = 1;
-  scene->mTextures = new aiTexture*[1]{texture};
+  scene->mTextures = new aiTexture* [1] { texture };
 
   load.Load(models.Export(*scene, "glb2", "textures.glb").string());
   ASSERT_TRUE(load.RunUntilEnded(*loop));
@@ -312,7 +312,8 @@ TEST_F(AssetLoaderTest, HonoursWrapperCollidersCustomDataHaltingAndPreLoad) {
 }
 
 TEST_F(AssetLoaderTest, RefusesZipArchivesAndAssetGeneration) {
-  load.Load((sampleFolder / "Rocking_Chair.glb").string(), AssetLoader::CreateDefaultLoaderOptions(), nullptr, false, true);
+  load.Load((sampleFolder / "Rocking_Chair.glb").string(), AssetLoader::CreateDefaultLoaderOptions(), nullptr, false,
+            true);
   ASSERT_TRUE(load.RunUntilEnded(*loop));
   EXPECT_THAT(load.events, ElementsAre("preload", "error"));
   EXPECT_THAT(*load.error, HasSubstr("unsupported"));

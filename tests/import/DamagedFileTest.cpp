@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "tests/import/ChildProcesses.h"
@@ -12,6 +11,7 @@
 #include "tests/import/LoadRecorder.h"
 #include "tests/import/TestModels.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FileNames.h"
 
 namespace engine {
 namespace {
@@ -22,13 +22,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-std::vector<std::filesystem::path> Listing(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 class DamagedFileTest : public testing::EngineTest, public ::testing::WithParamInterface<testing::DamagedFile> {
  protected:
   testing::TestModels models;
@@ -37,7 +30,7 @@ class DamagedFileTest : public testing::EngineTest, public ::testing::WithParamI
 TEST_P(DamagedFileTest, EndsInALoadErrorLeavesNothingBehindAndTheNextLoadWorks) {
   const auto& damaged = GetParam();
   const auto file = models.Write(damaged.file, damaged.bytes());
-  const auto leftBefore = Listing(std::filesystem::current_path());
+  const auto leftBefore = testing::FileNames(std::filesystem::current_path());
   testing::LoadRecorder failed;
   failed.Load(file.string());
   ASSERT_TRUE(failed.RunUntilEnded(*loop));
@@ -45,8 +38,8 @@ TEST_P(DamagedFileTest, EndsInALoadErrorLeavesNothingBehindAndTheNextLoadWorks) 
   EXPECT_THAT(*failed.error, HasSubstr(damaged.error));
   EXPECT_THAT(failed.events, Not(Contains("load")));
   EXPECT_THAT(testing::ChildProcesses(), IsEmpty()) << "the importer is reaped";
-  EXPECT_THAT(Listing(models.folder()), ElementsAre(damaged.file)) << "no temporary file";
-  EXPECT_EQ(Listing(std::filesystem::current_path()), leftBefore) << "no core file";
+  EXPECT_THAT(testing::FileNames(models.folder()), ElementsAre(damaged.file)) << "no temporary file";
+  EXPECT_EQ(testing::FileNames(std::filesystem::current_path()), leftBefore) << "no core file";
 
   testing::LoadRecorder next;
   next.Load((std::filesystem::path(MV_PACKAGED_ASSETS_DIR) / "Rocking_Chair.glb").string());

@@ -48,9 +48,11 @@ const std::vector<DamagedFile>& DamagedFiles() {
       // Found by fuzzing. A GLB that Assimp's OpenGEX reader takes on, in which it dereferences
       // a null pointer or reads past its buffer (as the fuzzer's sanitizers see it).
       {"OpenGexInAGlb", "index.glb", [] { return std::string("indexarray{"); },
-       Unsanitized("Validation failed: A node of the scene-graph is nullptr"), Unsanitized("ファイルの読み込みに失敗しました")},
+       Unsanitized("Validation failed: A node of the scene-graph is nullptr"),
+       Unsanitized("ファイルの読み込みに失敗しました")},
       {"OpenGexMetricInAGlb", "metric.glb", [] { return std::string("e{Metric"); },
-       Unsanitized("Validation failed: A node of the scene-graph is nullptr"), Unsanitized("ファイルの読み込みに失敗しました")},
+       Unsanitized("Validation failed: A node of the scene-graph is nullptr"),
+       Unsanitized("ファイルの読み込みに失敗しました")},
       // Found by fuzzing our samples and Debian's test models: a damaged glTF binary on which
       // Assimp dereferences a null pointer, and an FBX of a skinned model whose scene it frees twice.
       {"NullSceneNodeGlb", "null-scene-node.glb", [] { return Read(found / "null-scene-node.glb"); },

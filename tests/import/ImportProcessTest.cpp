@@ -94,21 +94,22 @@ TEST_P(ImporterEndingTest, BecomesALoadErrorThatSaysHowItEnded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, ImporterEndingTest,
-    ::testing::Values(
-        EndingCase{"ACrash", "kill -SEGV $$", "the importer stopped: SIGSEGV"},
-        EndingCase{"AnAbortAfterTheMemoryLimitRefusedAnAllocation", "printf '\\002\\000\\000\\000\\000' >&3; kill -ABRT $$",
-                   "the importer ran out of memory (its limit is 256 MiB)"},
-        EndingCase{"AFailureItReported", "printf '\\003\\013\\000\\000\\000Bad header.' >&3",
-                   "Bad header."},
-        EndingCase{"AnExitStatus", "exit 3", "the importer ended with status 3"},
-        EndingCase{"AnEndWithoutAWord", "exit 0", "the importer ended without a model"},
-        // The player stops an importer that talks nonsense at once, rather than wait for its end.
-        EndingCase{"AMessageOfNoKnownKind", "printf 'garbage' >&3; exec sleep 60",
-                   "the importer sent a message of an unknown kind"},
-        EndingCase{"AProgressOfTheWrongSize", "printf '\\001\\002\\000\\000\\000ab' >&3; exec sleep 60",
-                   "the importer sent a malformed message"},
-        EndingCase{"ModelDataThatIsNotThere", "printf '\\004\\010\\000\\000\\000\\100\\000\\000\\000\\000\\000\\000\\000' >&3",
-                   "the importer's model data is damaged: its size is wrong"}),
+    ::testing::Values(EndingCase{"ACrash", "kill -SEGV $$", "the importer stopped: SIGSEGV"},
+                      EndingCase{"AnAbortAfterTheMemoryLimitRefusedAnAllocation",
+                                 "printf '\\002\\000\\000\\000\\000' >&3; kill -ABRT $$",
+                                 "the importer ran out of memory (its limit is 256 MiB)"},
+                      EndingCase{"AFailureItReported", "printf '\\003\\013\\000\\000\\000Bad header.' >&3",
+                                 "Bad header."},
+                      EndingCase{"AnExitStatus", "exit 3", "the importer ended with status 3"},
+                      EndingCase{"AnEndWithoutAWord", "exit 0", "the importer ended without a model"},
+                      // The player stops an importer that talks nonsense at once, rather than wait for its end.
+                      EndingCase{"AMessageOfNoKnownKind", "printf 'garbage' >&3; exec sleep 60",
+                                 "the importer sent a message of an unknown kind"},
+                      EndingCase{"AProgressOfTheWrongSize", "printf '\\001\\002\\000\\000\\000ab' >&3; exec sleep 60",
+                                 "the importer sent a malformed message"},
+                      EndingCase{"ModelDataThatIsNotThere",
+                                 "printf '\\004\\010\\000\\000\\000\\100\\000\\000\\000\\000\\000\\000\\000' >&3",
+                                 "the importer's model data is damaged: its size is wrong"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ImportProcessTest, AnImporterThatCannotBeStartedIsALoadErrorAtOnce) {
@@ -116,8 +117,8 @@ TEST_F(ImportProcessTest, AnImporterThatCannotBeStartedIsALoadErrorAtOnce) {
   ImportProcess process(models.Write("model.glb", "x"));
   const auto outcome = process.TakeOutcome();
   ASSERT_TRUE(outcome);
-  EXPECT_EQ(ErrorOf(*outcome),
-            "cannot start the importer \"" + (models.folder() / "no-importer").string() + "\": No such file or directory");
+  EXPECT_EQ(ErrorOf(*outcome), "cannot start the importer \"" + (models.folder() / "no-importer").string() +
+                                   "\": No such file or directory");
 }
 
 TEST_F(ImportProcessTest, TheImporterGetsItsTwoDescriptorsAndNoneOfThePlayers) {
@@ -125,8 +126,8 @@ TEST_F(ImportProcessTest, TheImporterGetsItsTwoDescriptorsAndNoneOfThePlayers) {
   const int opened = ::open("/dev/null", O_RDONLY);
   const int players = ::fcntl(opened, F_DUPFD, 30);
   ::close(opened);
-  UseFakeImporter("[ -e /proc/$$/fd/3 ] && [ -e /proc/$$/fd/4 ] || exit 8\n[ -e /proc/$$/fd/" + std::to_string(players) +
-                  " ] && exit 9\nexit 0");
+  UseFakeImporter("[ -e /proc/$$/fd/3 ] && [ -e /proc/$$/fd/4 ] || exit 8\n[ -e /proc/$$/fd/" +
+                  std::to_string(players) + " ] && exit 9\nexit 0");
   ImportProcess process(models.Write("model.glb", "x"));
   EXPECT_EQ(ErrorOf(WaitForOutcome(process)), "the importer ended without a model");
   ::close(players);
@@ -233,7 +234,8 @@ TEST_F(ImportProcessTest, SkinsOfOtherExportersArriveWhole) {
     auto outcome = WaitForOutcome(process);
     ASSERT_TRUE(std::holds_alternative<ImportedModel>(outcome)) << file << ": " << ErrorOf(outcome);
     const auto& model = std::get<ImportedModel>(outcome);
-    const auto skinned = std::find_if(model.meshes.begin(), model.meshes.end(), [](const auto& entry) { return entry.skin; });
+    const auto skinned =
+        std::find_if(model.meshes.begin(), model.meshes.end(), [](const auto& entry) { return entry.skin; });
     ASSERT_NE(skinned, model.meshes.end()) << file;
     for (const auto& bone : skinned->skin->bones) EXPECT_GE(bone.node, 0) << file << ": " << bone.name;
     for (const auto& vertex : skinned->skin->weights) {

@@ -43,8 +43,9 @@ ImportedModel FullModel() {
   skin.weights.resize(4);
   skin.weights[3].weights = {1, 0, 0, 0};
   model.meshes.push_back({.mesh = mesh, .materials = {0, 2}, .skin = skin});
-  model.nodes = {{.name = "Root", .parent = -1, .position = {1, 2, 3}, .rotation = {0, 1, 0, 0}, .scale = {2, 2, 2}, .mesh = 0},
-                 {.name = "Hip", .parent = 0}};
+  model.nodes = {
+      {.name = "Root", .parent = -1, .position = {1, 2, 3}, .rotation = {0, 1, 0, 0}, .scale = {2, 2, 2}, .mesh = 0},
+      {.name = "Hip", .parent = 0}};
   auto clip = std::make_shared<AnimationClip>();
   clip->name = "Walk";
   clip->length = 2;
@@ -141,8 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "a sub-mesh holds part of a triangle"},
         UnsoundCase{"NormalsShort", [](ImportedModel& m) { MeshOf(m).normals.pop_back(); },
                     "a mesh's vertex lists differ in length"},
-        UnsoundCase{"AParentAfterItsChild", [](ImportedModel& m) { m.nodes[0].parent = 1; }, "node parent index out of range"},
-        UnsoundCase{"AMeshThatIsNotThere", [](ImportedModel& m) { m.nodes[1].mesh = 1; }, "node mesh index out of range"},
+        UnsoundCase{"AParentAfterItsChild", [](ImportedModel& m) { m.nodes[0].parent = 1; },
+                    "node parent index out of range"},
+        UnsoundCase{"AMeshThatIsNotThere", [](ImportedModel& m) { m.nodes[1].mesh = 1; },
+                    "node mesh index out of range"},
         UnsoundCase{"AMaterialThatIsNotThere", [](ImportedModel& m) { m.meshes[0].materials[1] = 3; },
                     "material index out of range"},
         UnsoundCase{"AMaterialPerSubMeshMissing", [](ImportedModel& m) { m.meshes[0].materials.pop_back(); },

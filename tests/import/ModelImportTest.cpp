@@ -41,21 +41,21 @@ TEST_P(UnreadableFileTest, IsRefusedWithTheSystemsReasonRatherThanAsAnUnknownFor
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableFileTest,
-    ::testing::Values(
-        UnreadableCase{"Missing", [](testing::TestModels& models) { return models.folder() / "gone.fbx"; },
-                       "Cannot open \"gone.fbx\": No such file or directory"},
-        UnreadableCase{"AFolder",
-                       [](testing::TestModels& models) {
-                         std::filesystem::create_directory(models.folder() / "model.glb");
-                         return models.folder() / "model.glb";
-                       },
-                       "Cannot open \"model.glb\": Is a directory"},
-        UnreadableCase{"ANamedPipe",
-                       [](testing::TestModels& models) {
-                         ::mkfifo((models.folder() / "pipe.obj").c_str(), 0600);
-                         return models.folder() / "pipe.obj";
-                       },
-                       "Cannot open \"pipe.obj\": Not a regular file"}),
+    ::testing::Values(UnreadableCase{"Missing",
+                                     [](testing::TestModels& models) { return models.folder() / "gone.fbx"; },
+                                     "Cannot open \"gone.fbx\": No such file or directory"},
+                      UnreadableCase{"AFolder",
+                                     [](testing::TestModels& models) {
+                                       std::filesystem::create_directory(models.folder() / "model.glb");
+                                       return models.folder() / "model.glb";
+                                     },
+                                     "Cannot open \"model.glb\": Is a directory"},
+                      UnreadableCase{"ANamedPipe",
+                                     [](testing::TestModels& models) {
+                                       ::mkfifo((models.folder() / "pipe.obj").c_str(), 0600);
+                                       return models.folder() / "pipe.obj";
+                                     },
+                                     "Cannot open \"pipe.obj\": Not a regular file"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AssimpChecksTest, ThrowInsteadOfAbortingTheProcess) {
@@ -77,9 +77,9 @@ class SkinConversionTest : public ::testing::Test {
       scene.mRootNode->addChildren(1, bone);
     }
     scene.mNumMaterials = 1;
-    scene.mMaterials = new aiMaterial*[1]{new aiMaterial()};
+    scene.mMaterials = new aiMaterial* [1] { new aiMaterial() };
     scene.mNumMeshes = 2;
-    scene.mMeshes = new aiMesh*[2]{Triangle(), Triangle()};
+    scene.mMeshes = new aiMesh* [2] { Triangle(), Triangle() };
     children[0]->mNumMeshes = 2;
     children[0]->mMeshes = new unsigned[2]{0, 1};
   }
@@ -136,7 +136,8 @@ TEST_F(SkinConversionTest, KeepsTheFourLargestInfluencesOfAVertexRenormalisedAnd
   const auto& weights = model.meshes[0].skin->weights;
   ASSERT_EQ(weights.size(), 6u) << "one a vertex of both meshes";
   EXPECT_THAT(weights[0].bones, ElementsAre(1, 4, 3, 0));
-  EXPECT_THAT(weights[0].weights, Pointwise(FloatNear(1e-6f), {0.3f / 0.85f, 0.25f / 0.85f, 0.2f / 0.85f, 0.1f / 0.85f}));
+  EXPECT_THAT(weights[0].weights,
+              Pointwise(FloatNear(1e-6f), {0.3f / 0.85f, 0.25f / 0.85f, 0.2f / 0.85f, 0.1f / 0.85f}));
   EXPECT_THAT(weights[1].bones, ElementsAre(1, 0, 0, 0));
   EXPECT_THAT(weights[1].weights, ElementsAre(1, 0, 0, 0)) << "a single influence becomes whole";
   for (std::size_t v = 2; v < 6; ++v) EXPECT_THAT(weights[v].weights, ElementsAre(0, 0, 0, 0)) << "no bone moves " << v;
@@ -159,9 +160,7 @@ TEST_F(SkinConversionTest, MergedMeshesShareTheirBonesAndFindTheBoneNodes) {
   EXPECT_EQ(skin.weights[5].bones[0], 1u);
 }
 
-TEST_F(SkinConversionTest, AMeshNoBoneMovesHasNoSkin) {
-  EXPECT_FALSE(Convert().meshes[0].skin);
-}
+TEST_F(SkinConversionTest, AMeshNoBoneMovesHasNoSkin) { EXPECT_FALSE(Convert().meshes[0].skin); }
 
 }  // namespace
 }  // namespace engine

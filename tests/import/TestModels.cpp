@@ -1,9 +1,9 @@
 #include "tests/import/TestModels.h"
 
-#include <assimp/Exporter.hpp>
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <assimp/Exporter.hpp>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -13,8 +13,8 @@
 
 namespace engine::testing {
 
-std::filesystem::path TestModels::Box(const std::string& fileName, const aiVector3D& size, const std::vector<Clip>& clips,
-                                      const aiVector3D& position) {
+std::filesystem::path TestModels::Box(const std::string& fileName, const aiVector3D& size,
+                                      const std::vector<Clip>& clips, const aiVector3D& position) {
   samples::SceneBuilder builder("Root");
   const unsigned material = builder.AddMaterial("Paint", {0.8f, 0.2f, 0.1f});
   samples::MeshBuilder box;
@@ -53,7 +53,7 @@ std::filesystem::path TestModels::SkinnedBox(const std::string& fileName) {
     return made;
   };
   mesh.mNumBones = 2;
-  mesh.mBones = new aiBone*[2]{bone("Upper", {0, 0, 1}, upper), bone("Lower", {0, 0, 2}, lower)};
+  mesh.mBones = new aiBone* [2] { bone("Upper", {0, 0, 1}, upper), bone("Lower", {0, 0, 2}, lower) };
   return Export(*scene, "glb2", fileName);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "tests/support/TempFolder.h"
 
 namespace engine::testing {
