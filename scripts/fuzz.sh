@@ -69,7 +69,7 @@ run() {
   shift 2
   mkdir -p "$findings/$target"
   "$out/fuzz/$target" -fork="$processes" -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 -timeout=10 \
-    -rss_limit_mb=2048 -max_total_time="$seconds" -artifact_prefix="$findings/$target/" "$@" "$corpus/$target" \
+    -rss_limit_mb=1024 -max_total_time="$seconds" -artifact_prefix="$findings/$target/" "$@" "$corpus/$target" \
     >"$findings/$target.log" 2>&1 || true
 }
 import_jobs=$(((jobs - 2) / 3 > 0 ? (jobs - 2) / 3 : 1))
