@@ -102,7 +102,7 @@ int ImporterProgram::Main(std::span<char* const> arguments) {
   const auto parsed = Parse(arguments);
   if (!parsed) {
     std::fprintf(stderr,
-                 "usage: model-viewer-importer ADDRESS_SPACE_BYTES CPU_SECONDS MODEL_FILE\n"
+                 "usage: model-viewer-importer EXTRA_ADDRESS_SPACE_BYTES CPU_SECONDS MODEL_FILE\n"
                  "(started by model-viewer, which reads descriptors %d and %d)\n",
                  ImporterMessage::pipeFd, ImporterMessage::modelFd);
     return 2;
