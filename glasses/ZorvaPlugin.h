@@ -4,6 +4,7 @@
 // object each operation answers as if the library were unreachable and logs nothing of its own.
 // Calls block the calling thread; notifications and replies come on the library's threads.
 
+#include <memory>
 #include <string_view>
 
 #include "engine/events/Event.h"
@@ -83,9 +84,16 @@ class ZorvaPlugin : public IZorvaPlugin {
   Result<T> Request(std::string_view method, const Args&... args);
   template <class Proxy, class T, class... Args>
   void RequestAsync(std::string_view method, ReplyHandler<T> onResult, const Args&... args);
-  // Registers a change proxy holding the event's handlers of this moment; false without library.
-  template <class Proxy, class E>
-  bool Register(std::string_view setter, const E& event);
+  // One callback setter of the library, and the change proxy it is given: one that holds the
+  // handlers of the row's event at the moment it is built.
+  struct Registration {
+    std::string_view setter;
+    std::shared_ptr<engine::JavaProxy> (*changeProxy)(const ZorvaPlugin& plugin);
+  };
+  template <class Proxy, auto Event>
+  static std::shared_ptr<engine::JavaProxy> ChangeProxy(const ZorvaPlugin& plugin);
+  // The rows in the order of the events.
+  static const Registration kRegistrations[];
 
   engine::JavaObject _activity;
   engine::JavaObject _library;
