@@ -200,7 +200,6 @@ int Player::Run() {
       if (auto error = presenter->phone().Capture().WritePng(*options_.phoneScreenshot)) status = Refuse(*error);
     }
   }
-  engine::FilePicker::Install(nullptr);
   engine::Debug::RemoveSink(console);
   engine::Debug::RemoveSink(watcher);
   return status;
