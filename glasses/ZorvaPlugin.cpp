@@ -41,20 +41,21 @@ std::shared_ptr<engine::JavaProxy> ZorvaPlugin::ChangeProxy(const ZorvaPlugin& p
 }
 
 const ZorvaPlugin::Registration ZorvaPlugin::kRegistrations[] = {
-    {"setServiceStateCallback", &ChangeProxy<ServiceStateCallback, &ZorvaPlugin::serviceStateChanged>},
-    {"setGlassStatusCallback", &ChangeProxy<GlassStatusCallback, &ZorvaPlugin::glassStatusChanged>},
-    {"setBatteryLevelCallback", &ChangeProxy<BatteryLevelCallback, &ZorvaPlugin::batteryLevelChanged>},
-    {"setDidaduModeStatusCallback", &ChangeProxy<DidaduModeStatusCallback, &ZorvaPlugin::didaduModeStatusChanged>},
-    {"setDisplayStatusCallback", &ChangeProxy<DisplayStatusCallback, &ZorvaPlugin::displayStatusChanged>},
-    {"setPowerOffCallback", &ChangeProxy<PowerOffCallback, &ZorvaPlugin::powerOffChanged>},
+    {"setServiceStateCallback", &ChangeProxy<ServiceStateCallback, &ZorvaPlugin::serviceStateChanged_>},
+    {"setGlassStatusCallback", &ChangeProxy<GlassStatusCallback, &ZorvaPlugin::glassStatusChanged_>},
+    {"setBatteryLevelCallback", &ChangeProxy<BatteryLevelCallback, &ZorvaPlugin::batteryLevelChanged_>},
+    {"setDidaduModeStatusCallback", &ChangeProxy<DidaduModeStatusCallback, &ZorvaPlugin::didaduModeStatusChanged_>},
+    {"setDisplayStatusCallback", &ChangeProxy<DisplayStatusCallback, &ZorvaPlugin::displayStatusChanged_>},
+    {"setPowerOffCallback", &ChangeProxy<PowerOffCallback, &ZorvaPlugin::powerOffChanged_>},
     {"setGlassTouchGestureStatusCallback",
-     &ChangeProxy<GlassTouchGestureStatusCallback, &ZorvaPlugin::glassTouchGestureStatusChanged>},
+     &ChangeProxy<GlassTouchGestureStatusCallback, &ZorvaPlugin::glassTouchGestureStatusChanged_>},
     {"setGlassWifiRssiStatusCallback",
-     &ChangeProxy<GlassWifiRssiStatusCallback, &ZorvaPlugin::glassWifiRssiStatusChanged>},
+     &ChangeProxy<GlassWifiRssiStatusCallback, &ZorvaPlugin::glassWifiRssiStatusChanged_>},
     {"setGlassWifiBandStatusCallback",
-     &ChangeProxy<GlassWifiBandStatusCallback, &ZorvaPlugin::glassWifiBandStatusChanged>},
-    {"setGlassPwrKeyDblPressCallback", &ChangeProxy<GlassPwrKeyDblPressCallback, &ZorvaPlugin::glassPwrKeyDblPress>},
-    {"setCpuLimitationLevelCallback", &ChangeProxy<CpuLimitationLevelCallback, &ZorvaPlugin::cpuLimitationLevelChanged>},
+     &ChangeProxy<GlassWifiBandStatusCallback, &ZorvaPlugin::glassWifiBandStatusChanged_>},
+    {"setGlassPwrKeyDblPressCallback", &ChangeProxy<GlassPwrKeyDblPressCallback, &ZorvaPlugin::glassPwrKeyDblPress_>},
+    {"setCpuLimitationLevelCallback",
+     &ChangeProxy<CpuLimitationLevelCallback, &ZorvaPlugin::cpuLimitationLevelChanged_>},
 };
 
 void ZorvaPlugin::StartMonitoring() {
