@@ -142,6 +142,10 @@ int Player::Run() {
     if (options_.headless) return Refuse("--screenshot-phone needs the phone window; run without --headless");
     if (auto error = CheckWritable(*options_.phoneScreenshot)) return Refuse(*error);
   }
+  if (options_.glassesScreenshot) {
+    if (options_.headless) return Refuse("--screenshot-glasses needs the glasses window; run without --headless");
+    if (auto error = CheckWritable(*options_.glassesScreenshot)) return Refuse(*error);
+  }
   engine::RealClock clock;
   engine::PlayerLoop loop(clock);
   std::unique_ptr<engine::Presenter> presenter;
@@ -198,6 +202,9 @@ int Player::Run() {
     }
     if (options_.phoneScreenshot) {
       if (auto error = presenter->phone().Capture().WritePng(*options_.phoneScreenshot)) status = Refuse(*error);
+    }
+    if (options_.glassesScreenshot) {
+      if (auto error = presenter->glasses()->Capture().WritePng(*options_.glassesScreenshot)) status = Refuse(*error);
     }
   }
   engine::FilePicker::Install(nullptr);

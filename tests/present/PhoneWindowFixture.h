@@ -24,6 +24,7 @@ class PhoneWindowFixture : public EngineTest {
   static Presenter::Settings Settings() {
     Presenter::Settings settings;
     settings.vsync = false;
+    settings.glasses = false;  // the phone suites look at the phone alone
     return settings;
   }
 
