@@ -2,21 +2,16 @@
 // Assimp ReadFile of the same file with the same flags, and what the load costs the main thread
 // while the player runs its frames at 60 a second.
 
-#include <assimp/Exporter.hpp>
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <filesystem>
-#include <numbers>
 #include <stdexcept>
 #include <thread>
 
-#include "assets/MeshBuilder.h"
-#include "assets/SceneBuilder.h"
+#include "bench/LargeModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/RealClock.h"
@@ -27,38 +22,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int gridSide = 500;  // 500 x 500 cells of two triangles
-
-// A bumpy ball of 500,000 triangles as a glTF binary in the temporary folder, written once.
-const std::filesystem::path& LargeModel() {
-  static const std::filesystem::path path = [] {
-    samples::SceneBuilder builder("Root");
-    const unsigned material = builder.AddMaterial("Clay", {0.7f, 0.5f, 0.4f});
-    samples::MeshBuilder ball;
-    const float pi = std::numbers::pi_v<float>;
-    ball.AddSurface(
-        [pi](float u, float v) {
-          const float around = u * 2 * pi, up = (v - 0.5f) * pi;
-          const float radius = 1 + 0.05f * std::sin(40 * around) * std::cos(30 * up);
-          return aiVector3D(radius * std::cos(up) * std::cos(around), radius * std::sin(up),
-                            radius * std::cos(up) * std::sin(around));
-        },
-        gridSide, gridSide, {0, 0, 0});
-    builder.AddNode("Ball", "Root", {0, 0, 0}, std::pair{&ball, material});
-    const auto file = std::filesystem::temp_directory_path() / "mv-bench-500k.glb";
-    Assimp::Exporter exporter;
-    if (exporter.Export(builder.Build().get(), "glb2", file.string()) != aiReturn_SUCCESS) {
-      throw std::runtime_error(exporter.GetErrorString());
-    }
-    return file;
-  }();
-  return path;
-}
-
 double PlainReadFile() {
   const auto start = Clock::now();
   Assimp::Importer importer;
-  const aiScene* scene = importer.ReadFile(LargeModel().string(), engine::AssetLoader::postProcessSteps);
+  const aiScene* scene = importer.ReadFile(bench::LargeModel().string(), engine::AssetLoader::postProcessSteps);
   if (scene == nullptr) throw std::runtime_error(importer.GetErrorString());
   benchmark::DoNotOptimize(scene->mMeshes[0]->mNumFaces);
   return Seconds(Clock::now() - start).count();
@@ -77,7 +44,7 @@ LoaderRun AssetLoaderLoad(engine::PlayerLoop& loop) {
   LoaderRun run;
   const auto start = Clock::now();
   engine::AssetLoader::LoadModelFromFile(
-      LargeModel().string(), nullptr,
+      bench::LargeModel().string(), nullptr,
       [&](engine::AssetLoaderContext& context) {
         ended = true;
         model = context.rootGameObject;
