@@ -291,6 +291,17 @@ TEST_F(GlassesWindowTest, TheRightButtonTurnsTheHeadAndWMovesItForward) {
   EXPECT_GT(glm::dot(glm::normalize(walked), head->transform().forward()), 0.99f);
 }
 
+TEST_F(GlassesWindowTest, TheDualViewScenesCubeIsSeenFromItsXRCamera) {
+  SceneManager::SetBuildList(scenes::BuildList());
+  SceneManager::LoadScene(1);
+  SceneManager::ApplyPendingLoad();
+  RunFrames(3);
+  const Screenshot shot = glasses().Capture();
+  const Rgba centre = At(shot, {shot.width() / 2.0f, shot.height() / 2.0f});
+  EXPECT_GT(centre[0], 150) << "the white cube 1.25 ahead";
+  EXPECT_TRUE(IsClear(shot.At(10, 10)));
+}
+
 TEST_F(GlassesWindowTest, AResizedWindowKeepsTheGlassesAspectWithBarsBeside) {
   Eye();
   SDL_SetWindowSize(glasses().window().handle(), 600, 600);
