@@ -28,7 +28,8 @@ out vec3 vNormal;
 out vec2 vUv;
 void main() {
   mat4 skin = mat4(1.0);
-  if (uSkinned) {
+  // A vertex that no bone moves (all its weights 0) stays where the mesh has it.
+  if (uSkinned && dot(aWeights, vec4(1.0)) > 0.0) {
     skin = aWeights.x * uBones[aBones.x] + aWeights.y * uBones[aBones.y] +
            aWeights.z * uBones[aBones.z] + aWeights.w * uBones[aBones.w];
   }

@@ -397,8 +397,16 @@ TEST_F(GlassesWindowTest, ASkinnedMeshFollowsItsBoneOnTheGpuAndKeepsItsBindPoseW
   auto& skin = GameObject::Create("Skin").AddComponent<SkinnedMeshRenderer>();
   skin.sharedMesh = mesh;
   skin.bones = {bone.transform()};
+  // A vertex that no bone moves stays where the mesh has it.
+  auto unmoved = Square({0.5f, 0, 2}, 0.1f);
+  unmoved->boneWeights.assign(4, BoneWeight{});
+  unmoved->bindposes = {Matrix4x4(1)};
+  auto& still = GameObject::Create("Still").AddComponent<SkinnedMeshRenderer>();
+  still.sharedMesh = unmoved;
+  still.bones = {bone.transform()};
   bone.transform().SetPosition({0, 0.4f, 0});
   RunFrames(1);
+  EXPECT_FALSE(IsClear(testing::PhoneWindowFixture::At(glasses().Capture(), *glasses().View()->ToWindow({0.5f, 0, 2}))));
   const auto lifted = *glasses().View()->ToWindow({0, 0.4f, 2});
   const auto bound = *glasses().View()->ToWindow({0, 0, 2});
   Screenshot shot = glasses().Capture();
@@ -410,7 +418,7 @@ TEST_F(GlassesWindowTest, ASkinnedMeshFollowsItsBoneOnTheGpuAndKeepsItsBindPoseW
   shot = glasses().Capture();
   EXPECT_TRUE(IsClear(testing::PhoneWindowFixture::At(shot, lifted)));
   EXPECT_FALSE(IsClear(testing::PhoneWindowFixture::At(shot, bound)));
-  EXPECT_EQ(log->Texts(LogLevel::Warning).size(), 1u);
+  EXPECT_EQ(log->Texts(LogLevel::Warning).size(), 2u) << "one for each renderer that lost its bone";
 }
 
 TEST_F(GlassesWindowTest, AnUndecodableTextureDrawsTheMaterialColourWithOneWarningNamingTheFile) {
