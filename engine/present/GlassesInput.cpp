@@ -38,8 +38,10 @@ float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 }  // namespace
 
 void GlassesInput::Handle(const SDL_Event& event, const std::optional<CameraView>& view, Camera* camera,
-                          Vector2 drawableScale) {
-  const auto pixel = [&](int x, int y) { return Vector2(static_cast<float>(x), static_cast<float>(y)) * drawableScale; };
+                          Vector2 windowSize, Vector2 drawableSize) {
+  const Vector2 scale = {windowSize.x > 0 ? drawableSize.x / windowSize.x : 1,
+                         windowSize.y > 0 ? drawableSize.y / windowSize.y : 1};
+  const auto pixel = [&](int x, int y) { return Vector2(static_cast<float>(x), static_cast<float>(y)) * scale; };
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -80,8 +82,7 @@ void GlassesInput::Handle(const SDL_Event& event, const std::optional<CameraView
         return;
       }
       if (!view) return;
-      const Vector2 size = view->viewportSize() + view->viewportOrigin() * 2.0f;  // the whole drawable
-      const Vector2 at = Vector2(event.tfinger.x, event.tfinger.y) * size;
+      const Vector2 at = Vector2(event.tfinger.x, event.tfinger.y) * drawableSize;  // SDL gives fingers from 0 to 1
       if (event.type == SDL_FINGERDOWN) Press(event.tfinger.fingerId, at, *view);
       else Move(event.tfinger.fingerId, at, *view);
       return;

@@ -29,9 +29,11 @@ class GlassesInput {
   static constexpr float walkSpeed = 1.0f;        // world units a second
   static constexpr float handleReachPixels = 14;  // how near a handle a press must be to take it
 
-  // view is how the camera sees the window now, in drawable pixels; drawableScale converts the
-  // window system's units of mouse events into them. Without a camera only the keys are noted.
-  void Handle(const SDL_Event& event, const std::optional<CameraView>& view, Camera* camera, Vector2 drawableScale);
+  // view is how the camera sees the window now, in drawable pixels; the window's size in the
+  // window system's units (which mouse events use) and in drawable pixels map events onto it.
+  // Without a camera only the keys are noted.
+  void Handle(const SDL_Event& event, const std::optional<CameraView>& view, Camera* camera, Vector2 windowSize,
+              Vector2 drawableSize);
   // Moves the head by the keys held, for this frame's time; call once a frame after the events.
   void EndFrame(Camera* camera);
 

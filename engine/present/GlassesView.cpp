@@ -94,10 +94,7 @@ Screenshot GlassesView::Capture() {
 
 bool GlassesView::Handle(const SDL_Event& event) {
   if (WindowOf(event) != window_.id()) return false;
-  const Vector2 windowSize = window_.size();
-  const Vector2 drawable = window_.drawableSize();
-  const Vector2 scale = {windowSize.x > 0 ? drawable.x / windowSize.x : 1, windowSize.y > 0 ? drawable.y / windowSize.y : 1};
-  input_.Handle(event, View(), FindCamera(), scale);
+  input_.Handle(event, View(), FindCamera(), window_.size(), window_.drawableSize());
   return event.type != SDL_KEYDOWN && event.type != SDL_KEYUP;
 }
 
