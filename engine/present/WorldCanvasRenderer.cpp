@@ -36,9 +36,10 @@ std::shared_ptr<Mesh> UnitQuad() {
 }
 
 bool ShowsGraphic(const GameObject& object) {
-  for (const auto& component : object.components()) {
-    const std::type_info& type = typeid(*component);
-    if ((type == typeid(Image) || type == typeid(Text)) && static_cast<const Graphic&>(*component).enabled()) return true;
+  for (const auto& owned : object.components()) {
+    const Component& component = *owned;
+    const std::type_info& type = typeid(component);
+    if ((type == typeid(Image) || type == typeid(Text)) && static_cast<const Graphic&>(component).enabled()) return true;
   }
   return false;
 }
