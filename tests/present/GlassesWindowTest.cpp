@@ -214,6 +214,23 @@ TEST_F(GlassesWindowTest, WhileALoadIsUnderWayTheGlassesLoadingDialogStandsInFro
       << "the slider's track or fill";
 }
 
+TEST_F(GlassesWindowTest, TheLoadingDialogFollowsTheTurnedHeadBackToTheMiddleOfThePicture) {
+  Start();
+  Click(PixelOf(testing::ListRow("broken.obj")));
+  Click(PixelOf(*FindObjectOfType<app::YesNoDialog>()->yesButton->GetComponent<RectTransform>()));
+  RunFrames(30);
+  DragInGlasses({480, 270}, {200, 0}, SDL_BUTTON_RIGHT, 4);
+  const auto panelPixels = [this] {
+    const Screenshot shot = glasses().Capture();
+    const Vector2 centre(shot.width() / 2.0f, shot.height() / 2.0f);
+    return Count(shot, centre - Vector2(100, 40), centre + Vector2(100, 40),
+                 [](const Rgba& p) { return p[0] > 230 && p[1] > 230 && p[2] > 230; });
+  };
+  EXPECT_LT(panelPixels(), 200 * 80 / 2) << "just turned: the panel lags behind, to the left";
+  RunFrames(90);
+  EXPECT_GT(panelPixels(), 200 * 80 / 2) << "caught up in front of the camera";
+}
+
 TEST_F(GlassesWindowTest, ADragMovesTheModelACornerHandleScalesItAndADoubleTapBringsBothBack) {
   Start();
   GameObject& model = Load("HumanHeart_FBX.fbx");
