@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -169,12 +168,12 @@ std::optional<std::pair<GameObject*, BoundsControl*>> GlassesInput::HandleAt(Vec
                                                                                     const CameraView& view) const {
   std::optional<std::pair<GameObject*, BoundsControl*>> nearest;
   float nearestDistance = handleReachPixels;
-  std::vector<GameObject*> handles;
-  SceneManager::ForEachGameObject(false, [&](GameObject& object) {
+  // One captured reference keeps the visitor within std::function's own storage: no allocation.
+  const auto visit = [&](GameObject& object) {
     auto* control = object.GetComponent<BoundsControl>();
     if (control == nullptr || !control->isActiveAndEnabled()) return true;
-    BoundsVisualsRenderer::CollectHandles(*control, handles);
-    for (GameObject* handle : handles) {
+    BoundsVisualsRenderer::CollectHandles(*control, handles_);
+    for (GameObject* handle : handles_) {
       const auto at = view.ToWindow(handle->transform().position());
       if (!at) continue;
       const float distance = glm::length(*at - pixel);
@@ -184,7 +183,8 @@ std::optional<std::pair<GameObject*, BoundsControl*>> GlassesInput::HandleAt(Vec
       }
     }
     return true;
-  });
+  };
+  SceneManager::ForEachGameObject(false, [&visit](GameObject& object) { return visit(object); });
   return nearest;
 }
 

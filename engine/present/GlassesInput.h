@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/interaction/BoundsControl.h"
@@ -62,6 +63,7 @@ class GlassesInput {
   Ref<GameObject> hovered_;
   bool turning_ = false;
   std::uint32_t keys_ = 0;  // one bit a movement key
+  mutable std::vector<GameObject*> handles_;  // reused by HandleAt, which the mouse asks at every move
 };
 
 }  // namespace engine
