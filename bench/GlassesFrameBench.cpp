@@ -79,10 +79,11 @@ BENCHMARK(ViewerFirstPicture)->Iterations(3)->UseManualTime()->Unit(benchmark::k
 struct ModelOnShow {
   ModelOnShow() : loop(clock), presenter(loop, Settings()) {
     engine::GameObject::Create("Main Camera").AddComponent<engine::Camera>();
-    engine::AssetLoader::LoadModelFromFile(
-        bench::LargeModel().string(), nullptr, [this](engine::AssetLoaderContext& context) { model = context.rootGameObject; },
-        nullptr, [](const engine::LoadError& error) { throw std::runtime_error(error.ToString()); }, nullptr,
-        engine::AssetLoader::CreateDefaultLoaderOptions());
+    engine::AssetLoader::LoadModelFromFile({
+        .path = bench::LargeModel().string(),
+        .onMaterialsLoad = [this](engine::AssetLoaderContext& context) { model = context.rootGameObject; },
+        .onError = [](const engine::LoadError& error) { throw std::runtime_error(error.ToString()); },
+    });
     while (!model) loop.RunFrame();
     model->SetActive(true);
     engine::Bounds box = model->GetComponentInChildren<engine::Renderer>()->bounds();

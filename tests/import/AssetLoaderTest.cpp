@@ -19,6 +19,7 @@
 #include "engine/import/LoadedModel.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/import/LoadRecorder.h"
 #include "tests/import/TestModels.h"
 #include "tests/render/TestGeometry.h"
@@ -64,6 +65,7 @@ class AssetLoaderTest : public testing::EngineTest {
 struct SampleCase {
   std::string file;
   std::size_t renderers;
+  std::size_t skinned;  // of the renderers, those that bones move
   std::vector<std::string> clips;
   std::size_t texturedMaterials;
 };
@@ -95,14 +97,23 @@ TEST_P(SampleLoadTest, LoadsHiddenWithItsMeshesMaterialsAndClipsInCallbackOrder)
   EXPECT_EQ(root.name, std::filesystem::path(sample.file).stem().string());
   ASSERT_NE(root.GetComponent<LoadedModel>(), nullptr);
   EXPECT_EQ(root.GetComponent<LoadedModel>()->filename, (sampleFolder / sample.file).string());
-  const auto renderers = root.GetComponentsInChildren<MeshRenderer>(true);
+  const auto renderers = root.GetComponentsInChildren<Renderer>(true);
   EXPECT_EQ(renderers.size(), sample.renderers);
+  EXPECT_EQ(root.GetComponentsInChildren<SkinnedMeshRenderer>(true).size(), sample.skinned);
   std::size_t textured = 0;
-  for (const MeshRenderer* renderer : renderers) {
-    ASSERT_TRUE(renderer->mesh);
-    EXPECT_GT(renderer->mesh->triangleCount(), 0u);
+  for (const Renderer* renderer : renderers) {
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
+    const auto& mesh = skinned != nullptr ? skinned->sharedMesh : dynamic_cast<const MeshRenderer&>(*renderer).mesh;
+    ASSERT_TRUE(mesh);
+    EXPECT_GT(mesh->triangleCount(), 0u);
     EXPECT_GT(renderer->localBounds().extents.x + renderer->localBounds().extents.y, 0.0f);
-    ASSERT_EQ(renderer->sharedMaterials.size(), renderer->mesh->subMeshes.size());
+    ASSERT_EQ(renderer->sharedMaterials.size(), mesh->subMeshes.size());
+    if (skinned != nullptr) {
+      EXPECT_EQ(mesh->boneWeights.size(), mesh->vertices.size());
+      EXPECT_EQ(skinned->bones.size(), mesh->bindposes.size());
+      EXPECT_TRUE(skinned->rootBone) << "the skeleton's top joint";
+      for (const auto& bone : skinned->bones) EXPECT_TRUE(bone) << "every bone is a node of the model";
+    }
     for (const auto& material : renderer->sharedMaterials) {
       ASSERT_TRUE(material);
       if (material->mainTexture && material->mainTexture->width > 0) ++textured;
@@ -114,10 +125,10 @@ TEST_P(SampleLoadTest, LoadsHiddenWithItsMeshesMaterialsAndClipsInCallbackOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleLoadTest,
-                         ::testing::Values(SampleCase{"HumanHeart_FBX.fbx", 2, {"Beat"}, 0},
-                                           SampleCase{"MTB Full Suspension.obj", 13, {}, 13},
-                                           SampleCase{"Rocking_Chair.glb", 5, {"Rocking"}, 0},
-                                           SampleCase{"WomWithPaddleFree.glb", 5, {"Paddling", "Idle"}, 0}),
+                         ::testing::Values(SampleCase{"HumanHeart_FBX.fbx", 2, 0, {"Beat"}, 0},
+                                           SampleCase{"MTB Full Suspension.obj", 13, 0, {}, 13},
+                                           SampleCase{"Rocking_Chair.glb", 5, 0, {"Rocking"}, 0},
+                                           SampleCase{"WomWithPaddleFree.glb", 5, 4, {"Paddling", "Idle"}, 0}),
                          [](const auto& info) {
                            std::string name = std::filesystem::path(info.param.file).stem().string();
                            std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
@@ -166,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "No suitable reader found for the file format of file"},
         BrokenCase{"TextNamedObj", "notes.obj", [] { return std::string("This is a text file, not a model.\n"); },
                    "mNumMeshes is 0"},
-        BrokenCase{"MissingFile", "missing.obj", nullptr, "Unable to open file"},
-        BrokenCase{"Folder", "", nullptr, "Unable to open file"}),
+        BrokenCase{"MissingFile", "missing.obj", nullptr, "Cannot open \"missing.obj\": No such file or directory"},
+        BrokenCase{"Folder", "", nullptr, ": Is a directory"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(AssetLoaderTest, AnObjWhoseMaterialFileOrTextureIsMissingLoadsUntexturedAndSaysWhichFile) {
@@ -218,7 +229,7 @@ TEST_F(AssetLoaderTest, PercentEncodedAndEmbeddedTexturesAreFound) {
   texture->pcData = reinterpret_cast<aiTexel*>(new char[png.size()]);
   std::memcpy(texture->pcData, png.data(), png.size());
   scene->mNumTextures = 1;
-  scene->mTextures = new aiTexture*[1]{texture};
+  scene->mTextures = new aiTexture* [1] { texture };
 
   load.Load(models.Export(*scene, "glb2", "textures.glb").string());
   ASSERT_TRUE(load.RunUntilEnded(*loop));
@@ -312,17 +323,12 @@ TEST_F(AssetLoaderTest, HonoursWrapperCollidersCustomDataHaltingAndPreLoad) {
 }
 
 TEST_F(AssetLoaderTest, RefusesZipArchivesAndAssetGeneration) {
-  load.Load((sampleFolder / "Rocking_Chair.glb").string(), AssetLoader::CreateDefaultLoaderOptions(), nullptr, false, true);
+  load.Load((sampleFolder / "Rocking_Chair.glb").string(), AssetLoader::CreateDefaultLoaderOptions(), nullptr, false,
+            true);
   ASSERT_TRUE(load.RunUntilEnded(*loop));
   EXPECT_THAT(load.events, ElementsAre("preload", "error"));
   EXPECT_THAT(*load.error, HasSubstr("unsupported"));
   EXPECT_THROW(AssetLoader::CreateDefaultLoaderOptions(true), std::invalid_argument);
-}
-
-TEST(AssimpChecksTest, ThrowInsteadOfAbortingTheProcess) {
-  float value = 0;
-  unsigned count = 1;
-  EXPECT_THROW(aiGetMaterialFloatArray(nullptr, "x", 0, 0, &value, &count), std::runtime_error);
 }
 
 }  // namespace

@@ -197,6 +197,25 @@ TEST_F(GlassesWindowTest, TheBicycleShowsItsTexturesColoursNotOnlyItsFlatOnes) {
   EXPECT_GT(differing, 500) << "the decals and logos change what the frame shows";
 }
 
+TEST_F(GlassesWindowTest, ThePaddlerPaddlesOnTheGpuTwoMomentsOfPaddlingDiffer) {
+  Start();
+  GameObject& model = Load("WomWithPaddleFree.glb");
+  ASSERT_EQ(model.GetComponentsInChildren<SkinnedMeshRenderer>().size(), 4u);
+  const auto [lo, hi] = Projected(model);
+  const Screenshot first = glasses().Capture();
+  RunFrames(30);  // half a second of the two-second stroke
+  const Screenshot second = glasses().Capture();
+  int moved = 0;
+  for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(second.height(), static_cast<int>(hi.y)); ++y) {
+    for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(second.width(), static_cast<int>(hi.x)); ++x) {
+      const Rgba a = first.At(x, y), b = second.At(x, y);
+      moved += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 30 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(moved, 300) << "the paddle and the arms have moved";
+  EXPECT_THAT(log->Texts(LogLevel::Warning), ::testing::IsEmpty()) << "every bone is found";
+}
+
 TEST_F(GlassesWindowTest, WhileALoadIsUnderWayTheGlassesLoadingDialogStandsInFrontOfTheCamera) {
   Start();
   // A file that is no model sends no final report, so the dialogs stay up as during a load.
