@@ -1,6 +1,7 @@
 #include "engine/java/JavaMembers.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -75,7 +76,7 @@ JavaType KindOf(JNIEnv* env, jclass type, bool& isPrimitive) {
   if (env->IsSameObject(type, k.floatClass)) return JavaType::Float;
   if (env->IsSameObject(type, k.doubleClass)) return JavaType::Double;
   if (env->IsSameObject(type, k.voidClass)) return JavaType::Void;
-  const bool primitive = env->CallBooleanMethod(type, JavaMembers::MethodId(env, k.classClass, "isPrimitive", "()Z"));
+  const bool primitive = env->CallBooleanMethod(type, k.classIsPrimitive);
   Check(env);
   isPrimitive = primitive;
   if (primitive) return JavaType::Null;  // a primitive we do not pass: matches nothing
@@ -282,35 +283,83 @@ std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_vie
   return found;
 }
 
-// The member for this call: from the cache, or resolved and cached; then the first candidate
-// whose object parameters accept the objects given.
-const Member& Find(JNIEnv* env, jclass type, char what, std::string_view name, std::span<JavaArgument> args,
-                   jvalue* values, JavaType result) {
-  ClassEntry& entry = EntryOf(env, type);
-  thread_local std::string key;
+// The key of a member in its class's cache: member kind, name, argument kinds, result kind.
+void BuildKey(std::string& key, char what, std::string_view name, std::span<JavaArgument> args, JavaType result) {
   key.assign(1, what);
   key.append(name);
   key += '(';
   for (auto& arg : args) key += static_cast<char>(arg.Type());
   key += ')';
   key += static_cast<char>(result);
+}
 
-  const std::vector<Member>* candidates = nullptr;
+// The candidates of a member: from its class's cache, or resolved and cached there.
+const std::vector<Member>& CandidatesOf(JNIEnv* env, ClassEntry& entry, const std::string& key, char what,
+                                        std::string_view name, std::span<JavaArgument> args, JavaType result) {
   {
     std::shared_lock lock(entry.mutex);
-    if (auto it = entry.members.find(key); it != entry.members.end()) candidates = &it->second;
+    if (auto it = entry.members.find(key); it != entry.members.end()) return it->second;
   }
-  if (!candidates) {
-    auto resolved = Resolve(env, entry.type, what, name, args, result);
-    std::unique_lock lock(entry.mutex);
-    const auto [cached, inserted] = entry.members.try_emplace(key, std::move(resolved));
-    // Another thread cached the same member meanwhile: this resolution is dropped.
-    if (!inserted) {
-      for (const Member& dropped : resolved) DeleteChecks(env, dropped);
-    }
-    candidates = &cached->second;
+  auto resolved = Resolve(env, entry.type, what, name, args, result);
+  std::unique_lock lock(entry.mutex);
+  const auto [cached, inserted] = entry.members.try_emplace(key, std::move(resolved));
+  // Another thread cached the same member meanwhile: this resolution is dropped.
+  if (!inserted) {
+    for (const Member& dropped : resolved) DeleteChecks(env, dropped);
   }
-  for (const auto& member : *candidates) {
+  return cached->second;
+}
+
+// What one thread found for the members it called last, by the hash of their keys: a call that
+// hits its slot costs one class comparison, with no lock, no cache key built and no map searched.
+// The cached member lists are never removed, so a slot stays valid.
+struct RecentMember {
+  jclass type = nullptr;  // the class entry's global reference
+  std::string key;
+  const std::vector<Member>* candidates = nullptr;
+};
+
+// FNV-1a over the key's parts: names are short, and a general string hash costs more than the
+// rest of the lookup.
+std::size_t KeyHash(char what, std::string_view name, std::span<JavaArgument> args, JavaType result) {
+  std::uint32_t hash = 2166136261u;
+  const auto add = [&hash](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u; };
+  add(what);
+  for (char c : name) add(c);
+  for (auto& arg : args) add(static_cast<char>(arg.Type()));
+  add(static_cast<char>(result));
+  return hash;
+}
+
+// Whether the slot's key is this call's key, compared without building it.
+bool SameKey(const std::string& key, char what, std::string_view name, std::span<JavaArgument> args,
+             JavaType result) {
+  if (key.size() != name.size() + args.size() + 4 || key[0] != what || key.compare(1, name.size(), name) != 0)
+    return false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (key[name.size() + 2 + i] != static_cast<char>(args[i].Type())) return false;
+  }
+  return key.back() == static_cast<char>(result);
+}
+
+const std::vector<Member>& CachedCandidates(JNIEnv* env, jclass type, char what, std::string_view name,
+                                            std::span<JavaArgument> args, JavaType result) {
+  thread_local std::array<RecentMember, 64> recent;
+  RecentMember& slot = recent[KeyHash(what, name, args, result) % recent.size()];
+  if (slot.candidates && SameKey(slot.key, what, name, args, result) && env->IsSameObject(slot.type, type))
+    return *slot.candidates;
+  ClassEntry& entry = EntryOf(env, type);
+  BuildKey(slot.key, what, name, args, result);
+  slot.candidates = nullptr;  // stays empty if the resolution throws
+  slot.candidates = &CandidatesOf(env, entry, slot.key, what, name, args, result);
+  slot.type = entry.type;
+  return *slot.candidates;
+}
+
+// The member for this call: the first candidate whose object parameters accept the objects given.
+const Member& Find(JNIEnv* env, jclass type, char what, std::string_view name, std::span<JavaArgument> args,
+                   jvalue* values, JavaType result) {
+  for (const auto& member : CachedCandidates(env, type, what, name, args, result)) {
     bool fits = true;
     for (std::size_t i = 0; fits && i < member.checks.size(); ++i) {
       if (member.checks[i]) fits = env->IsInstanceOf(values[i].l, member.checks[i]);
@@ -350,6 +399,7 @@ void JavaMembers::Init(JNIEnv* env, jclass loaderOwner) {
   k.classGetConstructors = MethodId(env, k.classClass, "getConstructors", "()[Ljava/lang/reflect/Constructor;");
   k.classGetField = MethodId(env, k.classClass, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
   k.classIsAssignableFrom = MethodId(env, k.classClass, "isAssignableFrom", "(Ljava/lang/Class;)Z");
+  k.classIsPrimitive = MethodId(env, k.classClass, "isPrimitive", "()Z");
   LocalRef<jclass> method(env, env->FindClass("java/lang/reflect/Method"));
   Check(env);
   k.methodGetName = MethodId(env, method.Get(), "getName", "()Ljava/lang/String;");

@@ -50,6 +50,16 @@ TEST_F(JavaBridgeTest, OverloadsAreChosenByTheKindsAndClassesOfTheArguments) {
   EXPECT_EQ(probe.Call<std::string>("pick", JavaObject(kProbe)), "BridgeProbe");
 }
 
+TEST_F(JavaBridgeTest, OneMemberCalledInTurnOnObjectsOfTwoClassesReachesEachClassOwn) {
+  const JavaObject builder("java.lang.StringBuilder", "built");
+  for (int turn = 0; turn < 3; ++turn) {
+    EXPECT_EQ(builder.Call<std::string>("toString"), "built");
+    EXPECT_EQ(probe.Call<std::string>("toString").rfind(kProbe, 0), 0u);
+    EXPECT_EQ(probe.Call<std::string>("name"), "probe");
+    EXPECT_THROW(builder.Call<std::string>("name"), JavaException);
+  }
+}
+
 TEST_F(JavaBridgeTest, StaticFieldsAndMethodsOfAClass) {
   EXPECT_EQ(probeClass.GetStatic<std::int32_t>("counter"), 7);
   EXPECT_EQ(probeClass.GetStatic<double>("ratio"), 0.25);
