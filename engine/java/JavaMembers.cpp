@@ -28,10 +28,20 @@ struct Member {
   std::vector<jclass> checks;
 };
 
+// The public methods (or constructors) of a class as reflection gave them, with what every
+// lookup asks of each: asked once per class, not once per member looked up.
+struct Reflected {
+  jobjectArray all = nullptr;  // global
+  std::vector<std::string> names;
+  std::vector<bool> isStatic;
+};
+
 struct ClassEntry {
   jclass type = nullptr;  // global
   std::shared_mutex mutex;
   std::map<std::string, std::vector<Member>, std::less<>> members;
+  std::once_flag methodsFound, constructorsFound;
+  Reflected methods, constructors;
 };
 
 struct State {
@@ -208,11 +218,38 @@ ClassEntry& Lookup(JNIEnv* env, jclass type) {
   return *state.classes.emplace(hash, std::move(entry))->second;
 }
 
+// The class's public methods, or its constructors, with their names and static-ness.
+const Reflected& ReflectedOf(JNIEnv* env, ClassEntry& entry, bool constructors) {
+  const auto& k = Shared().known;
+  Reflected& reflected = constructors ? entry.constructors : entry.methods;
+  std::call_once(constructors ? entry.constructorsFound : entry.methodsFound, [&] {
+    LocalRef<jobjectArray> all(env, static_cast<jobjectArray>(env->CallObjectMethod(
+                                        entry.type, constructors ? k.classGetConstructors : k.classGetMethods)));
+    Check(env);
+    Reflected found;
+    const jsize count = env->GetArrayLength(all.Get());
+    for (jsize i = 0; i < count && !constructors; ++i) {
+      LocalRef<> method(env, env->GetObjectArrayElement(all.Get(), i));
+      Check(env);
+      LocalRef<jstring> methodName(env, static_cast<jstring>(env->CallObjectMethod(method.Get(), k.methodGetName)));
+      Check(env);
+      found.names.push_back(JavaString::ToUtf8(env, methodName.Get()));
+      const jint modifiers = env->CallIntMethod(method.Get(), k.methodGetModifiers);
+      Check(env);
+      found.isStatic.push_back((modifiers & kStaticModifier) != 0);
+    }
+    found.all = static_cast<jobjectArray>(env->NewGlobalRef(all.Get()));
+    reflected = std::move(found);
+  });
+  return reflected;
+}
+
 // The candidates of one member: methods (or constructors) whose name, static-ness, parameter
 // kinds and result fit, found through reflection.
-std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_view name, std::span<JavaArgument> args,
-                            JavaType result) {
+std::vector<Member> Resolve(JNIEnv* env, ClassEntry& entry, char what, std::string_view name,
+                            std::span<JavaArgument> args, JavaType result) {
   const auto& k = Shared().known;
+  const jclass type = entry.type;
   std::vector<Member> found;
   if (what == 'F') {
     auto fieldName = JavaString::FromUtf8(env, name);
@@ -231,23 +268,19 @@ std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_vie
     if (fits) found.push_back(std::move(member));
     return found;
   }
-  LocalRef<jobjectArray> all(env, static_cast<jobjectArray>(env->CallObjectMethod(
-                                      type, what == 'C' ? k.classGetConstructors : k.classGetMethods)));
-  Check(env);
-  const jsize count = env->GetArrayLength(all.Get());
+  const Reflected& reflected = ReflectedOf(env, entry, what == 'C');
+  const jsize count = env->GetArrayLength(reflected.all);
   Member member;  // the candidate being tried; the references of its checks are freed unless it is kept
   try {
     for (jsize i = 0; i < count; ++i) {
       member = Member{};
-      LocalRef<> method(env, env->GetObjectArrayElement(all.Get(), i));
+      if (what != 'C') {
+        const auto index = static_cast<std::size_t>(i);
+        if (reflected.names[index] != name || reflected.isStatic[index] != (what == 'S')) continue;
+      }
+      LocalRef<> method(env, env->GetObjectArrayElement(reflected.all, i));
       Check(env);
       if (what != 'C') {
-        LocalRef<jstring> methodName(env, static_cast<jstring>(env->CallObjectMethod(method.Get(), k.methodGetName)));
-        Check(env);
-        if (JavaString::ToUtf8(env, methodName.Get()) != name) continue;
-        const jint modifiers = env->CallIntMethod(method.Get(), k.methodGetModifiers);
-        Check(env);
-        if (((modifiers & kStaticModifier) != 0) != (what == 'S')) continue;
         LocalRef<jclass> returnType(env,
                                     static_cast<jclass>(env->CallObjectMethod(method.Get(), k.methodGetReturnType)));
         Check(env);
@@ -300,7 +333,7 @@ const std::vector<Member>& CandidatesOf(JNIEnv* env, ClassEntry& entry, const st
     std::shared_lock lock(entry.mutex);
     if (auto it = entry.members.find(key); it != entry.members.end()) return it->second;
   }
-  auto resolved = Resolve(env, entry.type, what, name, args, result);
+  auto resolved = Resolve(env, entry, what, name, args, result);
   std::unique_lock lock(entry.mutex);
   const auto [cached, inserted] = entry.members.try_emplace(key, std::move(resolved));
   // Another thread cached the same member meanwhile: this resolution is dropped.

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "engine/java/JavaException.h"
 #include "engine/java/JavaMembers.h"
@@ -20,6 +22,13 @@ struct VmState {
   // A VM was created, adopted, or tried and failed: there is no second attempt, as a VM that
   // failed to start leaves the process's VM settings half made.
   bool tried = false;
+  std::mutex waitMutex;  // starting and waiting
+  bool starting = false;
+  std::vector<std::function<void()>> waiting;  // called when the start in the background ends
+  std::thread starter;
+  ~VmState() {
+    if (starter.joinable()) starter.join();
+  }
 };
 
 VmState& Vm() {
@@ -76,6 +85,48 @@ void Jvm::Create(const JvmOptions& options) {
                              std::to_string(result) + ")");
   }
   Ready(vm, env);
+}
+
+void Jvm::CreateInBackground(JvmOptions options, std::function<void(const std::exception&)> onFailure) {
+  auto& state = Vm();
+  {
+    std::lock_guard lock(state.waitMutex);
+    if (state.starting || state.starter.joinable()) throw std::logic_error("The Java VM was started before; a process starts it once");
+    state.starting = true;
+  }
+  state.starter = std::thread([options = std::move(options), onFailure = std::move(onFailure)] {
+    try {
+      Create(options);
+      WarmUp(Env());
+    } catch (const std::exception& failure) {
+      onFailure(failure);
+    }
+    auto& state = Vm();
+    std::vector<std::function<void()>> waiting;
+    {
+      std::lock_guard lock(state.waitMutex);
+      state.starting = false;
+      waiting.swap(state.waiting);
+    }
+    for (auto& then : waiting) then();
+    // The thread that created the VM is attached to it; it must not end attached.
+    if (JavaVM* vm = state.vm.load()) vm->DetachCurrentThread();
+  });
+}
+
+bool Jvm::WhenStarted(std::function<void()> then) {
+  auto& state = Vm();
+  std::lock_guard lock(state.waitMutex);
+  if (!state.starting) return false;
+  state.waiting.push_back(std::move(then));
+  return true;
+}
+
+void Jvm::WarmUp(JNIEnv* env) {
+  LocalRef<jclass> handler(env, env->FindClass("com/modelviewer/engine/java/NativeProxyHandler"));
+  JavaException::ThrowIfPending(env);
+  env->CallStaticVoidMethod(handler.Get(), JavaMembers::MethodId(env, handler.Get(), "warmUp", "()V", true));
+  JavaException::ThrowIfPending(env);
 }
 
 void Jvm::Adopt(JavaVM* vm) {

@@ -4,6 +4,8 @@
 
 #include <jni.h>
 
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,14 @@ class Jvm {
   // Readies the bridge for a VM that is already running (the app's, from JNI_OnLoad). Call it on
   // a thread that sees the app's classes: the bridge finds every class through that loader.
   static void Adopt(JavaVM* vm);
+  // Create on a thread of its own, which then warms the VM: a VM's first lambda and proxy class
+  // cost it tens of milliseconds, better spent there than in a frame. A failure goes to
+  // onFailure, on that thread.
+  static void CreateInBackground(JvmOptions options, std::function<void(const std::exception&)> onFailure);
+  // While a start in the background is under way, keeps `then` to be called on the starting thread
+  // once that start has ended, however it ended, and returns true; otherwise returns false and
+  // never calls it.
+  static bool WhenStarted(std::function<void()> then);
 
   static bool IsRunning();
   // The calling thread's JNI environment; a thread of ours is attached on its first call and
@@ -32,6 +42,7 @@ class Jvm {
 
  private:
   static void Ready(JavaVM* vm, JNIEnv* env);
+  static void WarmUp(JNIEnv* env);
 };
 
 }  // namespace engine

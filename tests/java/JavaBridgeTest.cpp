@@ -154,6 +154,7 @@ TEST_F(JavaBridgeTest, ThreadsOfOursAreAttachedAndShareObjects) {
 
 TEST_F(JavaBridgeTest, AHandleReleasesItsGlobalReference) {
   testing::TestJvm::GlobalReferenceCount();
+  probe.Call<JavaObject>("self");  // the bridge's own lookups keep references of their own
   const int before = testing::TestJvm::GlobalReferenceCount();
   std::vector<JavaObject> objects;
   for (int i = 0; i < 10; ++i) objects.push_back(probe.Call<JavaObject>("self"));

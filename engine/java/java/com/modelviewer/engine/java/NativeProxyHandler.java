@@ -28,6 +28,15 @@ final class NativeProxyHandler implements InvocationHandler {
         return Proxy.newProxyInstance(type.getClassLoader(), new Class<?>[] {type}, handler);
     }
 
+    /**
+     * Does once what a VM pays for on first use, so that a VM started in the background pays it
+     * there: the bootstrap of lambdas and the generation of a first proxy class.
+     */
+    static void warmUp() {
+        InvocationHandler nothing = (proxy, method, args) -> null;
+        Proxy.newProxyInstance(NativeProxyHandler.class.getClassLoader(), new Class<?>[] {Runnable.class}, nothing);
+    }
+
     @Override
     public Object invoke(Object proxy, Method method, Object[] args) {
         String name = method.getName();
