@@ -104,7 +104,8 @@ std::optional<std::string> CheckWritable(const std::string& file) {
 // it. The VM starts on a thread of its own while the scene is built. Without a VM the player goes
 // on, and what needs the library reports the failure itself.
 void StartJava() {
-  engine::Jvm::CreateInBackground({com::kelvodar::devices::android::zorvalibrary::DesktopClassPath::Jars(), {}},
+  using com::kelvodar::devices::android::zorvalibrary::DesktopClassPath;
+  engine::Jvm::CreateInBackground({DesktopClassPath::Jars(), {}, DesktopClassPath::WarmClasses()},
                                   [](const std::exception& error) {
                                     std::fprintf(stderr, "model-viewer: no Java VM for the glasses service library: %s\n",
                                                  error.what());

@@ -9,6 +9,7 @@
 #include "engine/java/JavaException.h"
 #include "engine/java/JavaMembers.h"
 #include "engine/java/JavaProxy.h"
+#include "engine/java/JavaString.h"
 #include "engine/java/LocalRef.h"
 
 namespace engine {
@@ -97,7 +98,7 @@ void Jvm::CreateInBackground(JvmOptions options, std::function<void(const std::e
   state.starter = std::thread([options = std::move(options), onFailure = std::move(onFailure)] {
     try {
       Create(options);
-      WarmUp(Env());
+      WarmUp(Env(), options.warmClasses);
     } catch (const std::exception& failure) {
       onFailure(failure);
     }
@@ -122,10 +123,20 @@ bool Jvm::WhenStarted(std::function<void()> then) {
   return true;
 }
 
-void Jvm::WarmUp(JNIEnv* env) {
+void Jvm::WarmUp(JNIEnv* env, const std::vector<std::string>& classNames) {
+  const auto& known = JavaMembers::Known();
+  LocalRef<jobjectArray> names(env, env->NewObjectArray(static_cast<jsize>(classNames.size()), known.stringClass, nullptr));
+  JavaException::ThrowIfPending(env);
+  for (std::size_t i = 0; i < classNames.size(); ++i) {
+    auto name = JavaString::FromUtf8(env, classNames[i]);
+    env->SetObjectArrayElement(names.Get(), static_cast<jsize>(i), name.Get());
+    JavaException::ThrowIfPending(env);
+  }
   LocalRef<jclass> handler(env, env->FindClass("com/modelviewer/engine/java/NativeProxyHandler"));
   JavaException::ThrowIfPending(env);
-  env->CallStaticVoidMethod(handler.Get(), JavaMembers::MethodId(env, handler.Get(), "warmUp", "()V", true));
+  env->CallStaticVoidMethod(handler.Get(),
+                            JavaMembers::MethodId(env, handler.Get(), "warmUp", "([Ljava/lang/String;)V", true),
+                            names.Get());
   JavaException::ThrowIfPending(env);
 }
 

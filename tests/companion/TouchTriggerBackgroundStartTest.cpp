@@ -28,7 +28,7 @@ std::vector<std::string> LibraryCalls() {
 
 TEST(TouchTriggerBackgroundStartTest, WaitsForTheVmWithoutHoldingTheFrameAndThenStartsTheLibraryInOrder) {
   engine::Jvm::CreateInBackground(
-      {{MV_ENGINE_JAVA_JAR, MV_GLASSES_PLAYER_JAR, MV_ZORVA_SIMULATOR_JAR}, {"-Xmx256m"}},
+      {{MV_ENGINE_JAVA_JAR, MV_GLASSES_PLAYER_JAR, MV_ZORVA_SIMULATOR_JAR}, {"-Xmx256m"}, {"com.kelvodar.devices.android.zorvalibrary.ZorvaLibrary"}},
       [](const std::exception& failure) { ADD_FAILURE() << failure.what(); });
   engine::ManualClock clock;
   engine::PlayerLoop loop(clock);

@@ -30,11 +30,22 @@ final class NativeProxyHandler implements InvocationHandler {
 
     /**
      * Does once what a VM pays for on first use, so that a VM started in the background pays it
-     * there: the bootstrap of lambdas and the generation of a first proxy class.
+     * there: the bootstrap of lambdas, and for each class named its loading and the proxy classes
+     * of the interfaces of its own loader that its public methods take.
      */
-    static void warmUp() {
+    static void warmUp(String[] classNames) throws ClassNotFoundException {
         InvocationHandler nothing = (proxy, method, args) -> null;
-        Proxy.newProxyInstance(NativeProxyHandler.class.getClassLoader(), new Class<?>[] {Runnable.class}, nothing);
+        ClassLoader loader = NativeProxyHandler.class.getClassLoader();
+        for (String name : classNames) {
+            Class<?> type = Class.forName(name, true, loader);
+            for (Method method : type.getMethods()) {
+                for (Class<?> parameter : method.getParameterTypes()) {
+                    if (parameter.isInterface() && parameter.getClassLoader() == type.getClassLoader()) {
+                        Proxy.newProxyInstance(parameter.getClassLoader(), new Class<?>[] {parameter}, nothing);
+                    }
+                }
+            }
+        }
     }
 
     @Override
