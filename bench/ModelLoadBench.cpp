@@ -2,21 +2,18 @@
 // Assimp ReadFile of the same file with the same flags, and what the load costs the main thread
 // while the player runs its frames at 60 a second.
 
-#include <assimp/Exporter.hpp>
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <stdexcept>
 #include <thread>
 
-#include "assets/MeshBuilder.h"
-#include "assets/SceneBuilder.h"
+#include "bench/BallModel.h"
+#include "bench/LoaderRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/RealClock.h"
@@ -27,31 +24,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int gridSide = 500;  // 500 x 500 cells of two triangles
-
-// A bumpy ball of 500,000 triangles as a glTF binary in the temporary folder, written once.
+// A bumpy ball of 500,000 triangles.
 const std::filesystem::path& LargeModel() {
-  static const std::filesystem::path path = [] {
-    samples::SceneBuilder builder("Root");
-    const unsigned material = builder.AddMaterial("Clay", {0.7f, 0.5f, 0.4f});
-    samples::MeshBuilder ball;
-    const float pi = std::numbers::pi_v<float>;
-    ball.AddSurface(
-        [pi](float u, float v) {
-          const float around = u * 2 * pi, up = (v - 0.5f) * pi;
-          const float radius = 1 + 0.05f * std::sin(40 * around) * std::cos(30 * up);
-          return aiVector3D(radius * std::cos(up) * std::cos(around), radius * std::sin(up),
-                            radius * std::cos(up) * std::sin(around));
-        },
-        gridSide, gridSide, {0, 0, 0});
-    builder.AddNode("Ball", "Root", {0, 0, 0}, std::pair{&ball, material});
-    const auto file = std::filesystem::temp_directory_path() / "mv-bench-500k.glb";
-    Assimp::Exporter exporter;
-    if (exporter.Export(builder.Build().get(), "glb2", file.string()) != aiReturn_SUCCESS) {
-      throw std::runtime_error(exporter.GetErrorString());
-    }
-    return file;
-  }();
+  static const std::filesystem::path path = bench::BallModel(500000);
   return path;
 }
 
@@ -64,44 +39,7 @@ double PlainReadFile() {
   return Seconds(Clock::now() - start).count();
 }
 
-struct LoaderRun {
-  double seconds = 0;       // from the call to the last callback
-  double longestFrame = 0;  // seconds
-  double mainThread = 0;    // seconds inside frames
-};
-
-// A load through the AssetLoader while the player loop runs frames at 60 a second.
-LoaderRun AssetLoaderLoad(engine::PlayerLoop& loop) {
-  bool ended = false;
-  engine::Ref<engine::GameObject> model;
-  LoaderRun run;
-  const auto start = Clock::now();
-  engine::AssetLoader::LoadModelFromFile(
-      LargeModel().string(), nullptr,
-      [&](engine::AssetLoaderContext& context) {
-        ended = true;
-        model = context.rootGameObject;
-      },
-      nullptr,
-      [](const engine::LoadError& error) { throw std::runtime_error(error.ToString()); }, nullptr,
-      engine::AssetLoader::CreateDefaultLoaderOptions());
-  run.mainThread = Seconds(Clock::now() - start).count();
-  const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / 60));
-  auto next = Clock::now() + period;
-  while (!ended) {
-    std::this_thread::sleep_until(next);
-    next += period;
-    const auto frameStart = Clock::now();
-    loop.RunFrame();
-    const double frame = Seconds(Clock::now() - frameStart).count();
-    run.longestFrame = std::max(run.longestFrame, frame);
-    run.mainThread += frame;
-  }
-  run.seconds = Seconds(Clock::now() - start).count();
-  // Gone before the next load, as a model the viewer replaces.
-  engine::Object::DestroyImmediate(model.TryGet());
-  return run;
-}
+bench::LoaderRun AssetLoaderLoad(engine::PlayerLoop& loop) { return bench::LoadWhileFramesRun(loop, LargeModel()); }
 
 // Each road runs its loads one after another, each after a first load that is left out: that one
 // pays for memory no parse has used yet, and runs taken in turns would leave each road the other's
@@ -137,7 +75,7 @@ void AssetLoaderWhileFramesRun(benchmark::State& state) {
   AssetLoaderLoad(loop);
   double total = 0, longest = 0, mainThread = 0;
   for (auto _ : state) {
-    const LoaderRun run = AssetLoaderLoad(loop);
+    const bench::LoaderRun run = AssetLoaderLoad(loop);
     state.SetIterationTime(run.seconds);
     total += run.seconds;
     longest = std::max(longest, run.longestFrame);
