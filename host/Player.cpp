@@ -107,7 +107,8 @@ void StartJava() {
   using com::kelvodar::devices::android::zorvalibrary::DesktopClassPath;
   engine::Jvm::CreateInBackground({DesktopClassPath::Jars(), {}, DesktopClassPath::WarmClasses()},
                                   [](const std::exception& error) {
-                                    std::fprintf(stderr, "model-viewer: no Java VM for the glasses service library: %s\n",
+                                    std::fprintf(stderr,
+                                                 "model-viewer: no Java VM for the glasses service library: %s\n",
                                                  error.what());
                                   });
 }

@@ -76,7 +76,10 @@ EntryKind KindOf(DIR* folder, const dirent& entry) {
   struct stat status {};
   if (type == DT_UNKNOWN) {
     if (::fstatat(::dirfd(folder), entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
-    type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : S_ISLNK(status.st_mode) ? DT_LNK : DT_UNKNOWN;
+    type = S_ISDIR(status.st_mode)   ? DT_DIR
+           : S_ISREG(status.st_mode) ? DT_REG
+           : S_ISLNK(status.st_mode) ? DT_LNK
+                                     : DT_UNKNOWN;
   }
   if (type == DT_LNK) {
     const bool regular = ::fstatat(::dirfd(folder), entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
@@ -94,7 +97,8 @@ std::string_view Extension(std::string_view name) {
 
 bool Matches(const ExtensionSet& extensionSet, std::string_view extension) {
   // Lower-case ASCII is its own lower case in every locale, so only other text goes through ICU.
-  const bool lowerAscii = std::ranges::none_of(extension, [](unsigned char c) { return c >= 0x80 || (c >= 'A' && c <= 'Z'); });
+  const bool lowerAscii =
+      std::ranges::none_of(extension, [](unsigned char c) { return c >= 0x80 || (c >= 'A' && c <= 'Z'); });
   return lowerAscii ? extensionSet.contains(extension) : extensionSet.contains(CultureText::ToLower(extension));
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "engine/java/JavaException.h"
 #include "engine/java/JavaMembers.h"
 #include "engine/java/JavaProxy.h"
@@ -92,13 +93,19 @@ void Jvm::CreateInBackground(JvmOptions options, std::function<void(const std::e
   auto& state = Vm();
   {
     std::lock_guard lock(state.waitMutex);
-    if (state.starting || state.starter.joinable()) throw std::logic_error("The Java VM was started before; a process starts it once");
+    if (state.starting || state.starter.joinable())
+      throw std::logic_error("The Java VM was started before; a process starts it once");
     state.starting = true;
   }
   state.starter = std::thread([options = std::move(options), onFailure = std::move(onFailure)] {
     try {
       Create(options);
-      WarmUp(Env(), options.warmClasses);
+      try {
+        WarmUp(Env(), options.warmClasses);
+      } catch (const std::exception& failure) {
+        // A VM that could not be warmed works all the same, only its first calls cost more.
+        Debug::LogWarning(std::string("The Java VM could not be warmed: ") + failure.what());
+      }
     } catch (const std::exception& failure) {
       onFailure(failure);
     }
@@ -125,7 +132,8 @@ bool Jvm::WhenStarted(std::function<void()> then) {
 
 void Jvm::WarmUp(JNIEnv* env, const std::vector<std::string>& classNames) {
   const auto& known = JavaMembers::Known();
-  LocalRef<jobjectArray> names(env, env->NewObjectArray(static_cast<jsize>(classNames.size()), known.stringClass, nullptr));
+  LocalRef<jobjectArray> names(env,
+                               env->NewObjectArray(static_cast<jsize>(classNames.size()), known.stringClass, nullptr));
   JavaException::ThrowIfPending(env);
   for (std::size_t i = 0; i < classNames.size(); ++i) {
     auto name = JavaString::FromUtf8(env, classNames[i]);

@@ -31,7 +31,8 @@ class Jvm {
   static void Adopt(JavaVM* vm);
   // Create on a thread of its own, which then warms the VM: a VM's first lambda, the loading of a
   // class and the making of each proxy class cost it milliseconds, better spent there than in a
-  // frame. A failure goes to onFailure, on that thread.
+  // frame. A VM that cannot start goes to onFailure, on that thread; one that cannot be warmed
+  // only gives a warning.
   static void CreateInBackground(JvmOptions options, std::function<void(const std::exception&)> onFailure);
   // While a start in the background is under way, keeps `then` to be called on the starting thread
   // once that start has ended, however it ended, and returns true; otherwise returns false and

@@ -21,14 +21,17 @@ namespace {
 
 std::vector<std::string> LibraryCalls() {
   std::vector<std::string> lines;
-  std::istringstream text(engine::JavaClass("com.modelviewer.glasses.simulator.Simulator").CallStatic<std::string>("calls"));
+  const engine::JavaClass simulator("com.modelviewer.glasses.simulator.Simulator");
+  std::istringstream text(simulator.CallStatic<std::string>("calls"));
   for (std::string line; std::getline(text, line);) lines.push_back(line);
   return lines;
 }
 
 TEST(TouchTriggerBackgroundStartTest, WaitsForTheVmWithoutHoldingTheFrameAndThenStartsTheLibraryInOrder) {
   engine::Jvm::CreateInBackground(
-      {{MV_ENGINE_JAVA_JAR, MV_GLASSES_PLAYER_JAR, MV_ZORVA_SIMULATOR_JAR}, {"-Xmx256m"}, {"com.kelvodar.devices.android.zorvalibrary.ZorvaLibrary"}},
+      {{MV_ENGINE_JAVA_JAR, MV_GLASSES_PLAYER_JAR, MV_ZORVA_SIMULATOR_JAR},
+       {"-Xmx256m"},
+       {"com.kelvodar.devices.android.zorvalibrary.ZorvaLibrary"}},
       [](const std::exception& failure) { ADD_FAILURE() << failure.what(); });
   engine::ManualClock clock;
   engine::PlayerLoop loop(clock);
@@ -41,7 +44,9 @@ TEST(TouchTriggerBackgroundStartTest, WaitsForTheVmWithoutHoldingTheFrameAndThen
   loop.RunFrame();  // what the start-up left for the main thread
 
   const std::vector<std::string> calls = LibraryCalls();
-  const auto position = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+  const auto position = [&](const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) - calls.begin();
+  };
   const auto setter = position("library.setGlassTouchGestureStatusCallback(GlassTouchGestureStatusCallback)");
   ASSERT_LT(position("library.startMonitoring(null)"), static_cast<long>(calls.size()));
   EXPECT_LT(position("library.setLogEnable(true)"), setter);
