@@ -1,7 +1,6 @@
 #include "bench/LoaderRun.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -10,25 +9,15 @@
 
 namespace bench {
 
-LoaderRun LoadWhileFramesRun(engine::PlayerLoop& loop, const std::filesystem::path& file) {
-  using Clock = std::chrono::steady_clock;
-  using Seconds = std::chrono::duration<double>;
-  bool ended = false;
-  engine::Ref<engine::GameObject> model;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+LoaderRun RunFramesUntil(engine::PlayerLoop& loop, Clock::time_point start, const std::function<bool()>& ended) {
   LoaderRun run;
-  const auto start = Clock::now();
-  engine::AssetLoader::LoadModelFromFile(
-      file.string(), nullptr,
-      [&](engine::AssetLoaderContext& context) {
-        ended = true;
-        model = context.rootGameObject;
-      },
-      nullptr, [](const engine::LoadError& error) { throw std::runtime_error(error.ToString()); }, nullptr,
-      engine::AssetLoader::CreateDefaultLoaderOptions());
   run.mainThread = Seconds(Clock::now() - start).count();
   const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / 60));
   auto next = Clock::now() + period;
-  while (!ended) {
+  while (!ended()) {
     std::this_thread::sleep_until(next);
     next += period;
     const auto frameStart = Clock::now();
@@ -38,6 +27,23 @@ LoaderRun LoadWhileFramesRun(engine::PlayerLoop& loop, const std::filesystem::pa
     run.mainThread += frame;
   }
   run.seconds = Seconds(Clock::now() - start).count();
+  return run;
+}
+
+LoaderRun LoadWhileFramesRun(engine::PlayerLoop& loop, const std::filesystem::path& file) {
+  bool ended = false;
+  engine::Ref<engine::GameObject> model;
+  const auto start = Clock::now();
+  engine::AssetLoader::LoadModelFromFile({
+      .path = file.string(),
+      .onMaterialsLoad =
+          [&](engine::AssetLoaderContext& context) {
+            ended = true;
+            model = context.rootGameObject;
+          },
+      .onError = [](const engine::LoadError& error) { throw std::runtime_error(error.ToString()); },
+  });
+  const LoaderRun run = RunFramesUntil(loop, start, [&] { return ended; });
   engine::Object::DestroyImmediate(model.TryGet());
   return run;
 }

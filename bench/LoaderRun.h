@@ -1,8 +1,9 @@
 #pragma once
-// One model load through the AssetLoader while the player loop runs its frames at 60 a second, as
-// the viewer loads; the model is destroyed at the end, as one the viewer replaces.
+// A model load while the player loop runs its frames at 60 a second, as the viewer loads, timed.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/PlayerLoop.h"
 
@@ -14,6 +15,10 @@ struct LoaderRun {
   double mainThread = 0;    // seconds inside frames
 };
 
+// Runs frames at 60 a second from start until ended holds, timing them.
+LoaderRun RunFramesUntil(engine::PlayerLoop& loop, std::chrono::steady_clock::time_point start,
+                         const std::function<bool()>& ended);
+// A load through the AssetLoader; the model is destroyed at the end, as one the viewer replaces.
 LoaderRun LoadWhileFramesRun(engine::PlayerLoop& loop, const std::filesystem::path& file);
 
 }  // namespace bench

@@ -12,11 +12,11 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "bench/BallModel.h"
+#include "bench/BenchModels.h"
 #include "bench/LoaderRun.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/RealClock.h"
-#include "engine/import/AssetLoader.h"
+#include "engine/import/ModelImport.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void Plain(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Clock::now();
     Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(file.string(), engine::AssetLoader::postProcessSteps);
+    const aiScene* scene = importer.ReadFile(file.string(), engine::ModelImport::postProcessSteps);
     if (scene == nullptr) throw std::runtime_error(importer.GetErrorString());
     benchmark::DoNotOptimize(scene->mMeshes[0]->mNumFaces);
     Report(state, Seconds(Clock::now() - start).count(), peakBefore);

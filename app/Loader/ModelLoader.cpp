@@ -52,11 +52,14 @@ void ModelLoader::Load(const std::string& fullPath, std::function<void(engine::R
   }
   try {
     const engine::AssetLoaderOptions options = engine::AssetLoader::CreateDefaultLoaderOptions(false, false);
-    _currentLoaderContext = engine::AssetLoader::LoadModelFromFile(
-        fullPath, Forward<&ModelLoader::OnLoad, engine::AssetLoaderContext&>(self_),
-        Forward<&ModelLoader::OnMaterialsLoad, engine::AssetLoaderContext&>(self_),
-        Forward<&ModelLoader::OnProgress, engine::AssetLoaderContext&, float>(self_),
-        Forward<&ModelLoader::OnError, const engine::LoadError&>(self_), nullptr, options, {}, false, nullptr, false);
+    _currentLoaderContext = engine::AssetLoader::LoadModelFromFile({
+        .path = fullPath,
+        .onLoad = Forward<&ModelLoader::OnLoad, engine::AssetLoaderContext&>(self_),
+        .onMaterialsLoad = Forward<&ModelLoader::OnMaterialsLoad, engine::AssetLoaderContext&>(self_),
+        .onProgress = Forward<&ModelLoader::OnProgress, engine::AssetLoaderContext&, float>(self_),
+        .onError = Forward<&ModelLoader::OnError, const engine::LoadError&>(self_),
+        .options = options,
+    });
   } catch (const std::exception& exception) {
     engine::Debug::Log(std::string("予期せぬエラーが発生しました。 ") + exception.what());
     Complete(nullptr);

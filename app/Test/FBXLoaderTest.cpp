@@ -18,12 +18,14 @@ void FBXLoaderTest::LoadModel() {
   options.generateColliders = true;
   // A harness gone with its scene hears nothing of its loads.
   const engine::Ref<FBXLoaderTest> self(this);
-  engine::AssetLoader::LoadModelFromFile(
-      path, [self](engine::AssetLoaderContext& context) { if (self) self->OnLoad(context); },
-      [self](engine::AssetLoaderContext& context) { if (self) self->OnMaterialsLoad(context); },
-      [self](engine::AssetLoaderContext& context, float progress) { if (self) self->OnProgress(context, progress); },
-      [self](const engine::LoadError& error) { if (self) self->OnError(error); }, nullptr, options, {}, false, nullptr,
-      false);
+  engine::AssetLoader::LoadModelFromFile({
+      .path = path,
+      .onLoad = [self](engine::AssetLoaderContext& context) { if (self) self->OnLoad(context); },
+      .onMaterialsLoad = [self](engine::AssetLoaderContext& context) { if (self) self->OnMaterialsLoad(context); },
+      .onProgress = [self](engine::AssetLoaderContext& context, float progress) { if (self) self->OnProgress(context, progress); },
+      .onError = [self](const engine::LoadError& error) { if (self) self->OnError(error); },
+      .options = options,
+  });
 }
 
 void FBXLoaderTest::OnProgress(engine::AssetLoaderContext&, float progress) {

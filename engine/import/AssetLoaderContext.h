@@ -29,8 +29,8 @@ class AssetLoaderContext {
   std::any customData;
   Ref<GameObject> wrapperGameObject;  // the parent of the model's root, when one was given
   Ref<GameObject> rootGameObject;     // absent until the object tree exists, and once it is destroyed
-  // Cancel ends the load in its error callback at the loader's next step, by the next frame at the
-  // latest; a result that comes later is dropped.
+  // Cancel stops the importer at once; the load ends in its error callback at its next step, by
+  // the next frame at the latest, with the importer's process reaped.
   CancellationTokenSource cancellationTokenSource;
 
  private:

@@ -2,7 +2,6 @@
 // A file stream that tells its file system how many bytes the importer has read through it.
 
 #include <assimp/IOStream.hpp>
-
 #include <memory>
 
 namespace engine {

@@ -29,7 +29,8 @@ Assimp::IOStream* CountingIOSystem::Open(const char* file, const char* mode) {
   const std::filesystem::path path = std::filesystem::path(file).lexically_normal();
   std::unique_ptr<Assimp::IOStream> inner(IsFile(path) ? files_.Open(file, mode) : nullptr);
   if (inner == nullptr) {
-    if (path != modelFile_.lexically_normal() && std::find(missingFiles_.begin(), missingFiles_.end(), path) == missingFiles_.end()) {
+    if (path != modelFile_.lexically_normal() &&
+        std::find(missingFiles_.begin(), missingFiles_.end(), path) == missingFiles_.end()) {
       missingFiles_.push_back(path);
     }
     return nullptr;
@@ -42,7 +43,8 @@ void CountingIOSystem::Close(Assimp::IOStream* stream) { delete stream; }
 void CountingIOSystem::CountRead(std::size_t bytes) {
   bytesRead_ += bytes;
   if (modelSize_ > 0) {
-    progress_.RaiseWithin(0, ImportProgress::parseEnd, static_cast<float>(static_cast<double>(bytesRead_) / modelSize_));
+    progress_.RaiseWithin(0, ImportProgress::parseEnd,
+                          static_cast<float>(static_cast<double>(bytesRead_) / modelSize_));
   }
 }
 

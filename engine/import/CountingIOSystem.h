@@ -4,8 +4,8 @@
 // vain noted, so that the load can say which part of a model is missing.
 
 #include <assimp/DefaultIOSystem.h>
-#include <assimp/IOSystem.hpp>
 
+#include <assimp/IOSystem.hpp>
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -6,8 +6,11 @@ namespace engine {
 
 void ImportProgress::RaiseWithin(float start, float end, float fraction) {
   const float raised = start + (end - start) * std::clamp(fraction, 0.0f, 1.0f);
-  float current = value_.load(std::memory_order_relaxed);
-  while (raised > current && !value_.compare_exchange_weak(current, raised, std::memory_order_relaxed)) {
+  if (raised <= value_) return;
+  value_ = raised;
+  if (listener_ && value_ >= reported_ + step) {
+    reported_ = value_;
+    listener_(value_);
   }
 }
 

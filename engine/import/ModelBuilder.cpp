@@ -51,7 +51,8 @@ void ModelBuilder::AssignMaterials(const ImportedModel& model, const Renderers& 
     if (!renderer) continue;
     std::vector<std::shared_ptr<const Material>> materials;
     for (int index : model.meshes[mesh].materials) {
-      materials.push_back(index >= 0 && index < static_cast<int>(model.materials.size()) ? model.materials[index] : nullptr);
+      materials.push_back(index >= 0 && index < static_cast<int>(model.materials.size()) ? model.materials[index]
+                                                                                         : nullptr);
     }
     renderer->sharedMaterials = std::move(materials);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Turns a converted model into scene objects on the main thread: a root named after the file,
-// hidden and marked with a LoadedModel, with one object a node of the file below it, a renderer for each node with a mesh and
-// an Animation with the clips; then, as a second step, the renderers' materials.
+// hidden and marked with a LoadedModel, with one object a node of the file below it, a renderer for each node with a
+// mesh and an Animation with the clips; then, as a second step, the renderers' materials.
 
 #include <utility>
 #include <vector>

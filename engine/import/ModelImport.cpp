@@ -1,14 +1,20 @@
 #include "engine/import/ModelImport.h"
 
-#include <assimp/Importer.hpp>
 #include <assimp/config.h>
+#include <assimp/postprocess.h>
 #include <assimp/scene.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <assimp/Importer.hpp>
+#include <cerrno>
+#include <cstring>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "engine/import/AssetLoader.h"
 #include "engine/import/CountingIOSystem.h"
 #include "engine/import/ParseProgressHandler.h"
 #include "engine/import/SceneConverter.h"
@@ -20,51 +26,65 @@
 namespace Assimp {
 void aiAssertViolation(const char* failedExpression, const char* file, int line);
 void aiAssertViolation(const char* failedExpression, const char* file, int line) {
-  throw std::runtime_error(std::string("The importer's internal check failed: ") + failedExpression + " (" + file + ":" +
-                           std::to_string(line) + ")");
+  throw std::runtime_error(std::string("The importer's internal check failed: ") + failedExpression + " (" + file +
+                           ":" + std::to_string(line) + ")");
 }
 }  // namespace Assimp
 
 namespace engine {
+namespace {
 
-void ModelImport::Run() {
-  std::optional<Outcome> outcome;
-  try {
-    outcome = Import();
-  } catch (const std::bad_alloc&) {
-    outcome = LoadError("Out of memory while loading the model");
-  } catch (const std::exception& failure) {
-    outcome = LoadError(failure.what());
-  } catch (...) {
-    outcome = LoadError("The importer failed");
-  }
-  std::lock_guard lock(mutex_);
-  outcome_ = std::move(outcome);
+// Why the model file itself cannot be read, in the system's words; none when it can. Assimp
+// would only say that no reader suits the file, which reads as an unsupported format.
+std::optional<LoadError> UnreadableFile(const std::filesystem::path& file) {
+  const auto name = (file.has_filename() ? file : file.parent_path()).filename().string();
+  const auto refused = [&](const char* reason) { return LoadError("Cannot open \"" + name + "\": " + reason); };
+  // Non-blocking, so that a named pipe cannot hold the open.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return refused(std::strerror(errno));
+  struct stat status {};
+  const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  ::close(fd);
+  if (S_ISDIR(status.st_mode)) return refused(std::strerror(EISDIR));
+  if (!regular) return refused("Not a regular file");
+  return std::nullopt;
 }
 
-std::optional<ModelImport::Outcome> ModelImport::TakeOutcome() {
-  std::lock_guard lock(mutex_);
-  auto taken = std::move(outcome_);
-  outcome_.reset();
-  return taken;
-}
-
-ModelImport::Outcome ModelImport::Import() {
+ModelImport::Outcome Parse(const std::filesystem::path& file, ImportProgress& progress) {
+  if (auto unreadable = UnreadableFile(file)) return *unreadable;
   Assimp::Importer importer;
-  auto* files = new CountingIOSystem(file_, progress_);  // the importer owns both handlers
+  auto* files = new CountingIOSystem(file, progress);  // the importer owns both handlers
   importer.SetIOHandler(files);
-  importer.SetProgressHandler(new ParseProgressHandler(progress_));
+  importer.SetProgressHandler(new ParseProgressHandler(progress));
   // Pivots kept apart would add helper nodes between an FBX model's nodes.
   importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
-  const aiScene* scene = importer.ReadFile(file_.string(), AssetLoader::postProcessSteps);
+  const aiScene* scene = importer.ReadFile(file.string(), ModelImport::postProcessSteps);
   if (scene == nullptr) return LoadError(importer.GetErrorString());
-  ImportedModel model = SceneConverter::Convert(*scene, file_.parent_path(), progress_, cancellation_);
+  ImportedModel model = SceneConverter::Convert(*scene, file.parent_path(), progress);
   std::vector<std::string> warnings;
   for (const auto& missing : files->missingFiles()) {
     warnings.push_back("Missing file \"" + missing.string() + "\": the model loads without it.");
   }
   model.warnings.insert(model.warnings.begin(), warnings.begin(), warnings.end());
   return model;
+}
+
+}  // namespace
+
+const unsigned ModelImport::postProcessSteps = aiProcess_Triangulate | aiProcess_JoinIdenticalVertices |
+                                               aiProcess_GenSmoothNormals | aiProcess_ValidateDataStructure |
+                                               aiProcess_MakeLeftHanded;
+
+ModelImport::Outcome ModelImport::Import(const std::filesystem::path& file, ImportProgress& progress) {
+  try {
+    return Parse(file, progress);
+  } catch (const std::bad_alloc&) {
+    return LoadError("Out of memory while loading the model");
+  } catch (const std::exception& failure) {
+    return LoadError(failure.what());
+  } catch (...) {
+    return LoadError("The importer failed");
+  }
 }
 
 }  // namespace engine

@@ -1,17 +1,13 @@
 #pragma once
-// The worker's side of one load: parses the file with Assimp and converts the result, and
-// publishes the progress and the outcome for the main thread's side (ImportJob). It holds nothing
-// of the scene and none of the caller's callbacks, so the worker never touches either.
+// The importer process's work on one model file: parses it with Assimp and converts the result
+// into the engine's plain model data. Nothing of the scene or of the player is reached from here.
 
 #include <filesystem>
-#include <mutex>
-#include <optional>
 #include <variant>
 
 #include "engine/import/ImportProgress.h"
 #include "engine/import/ImportedModel.h"
 #include "engine/import/LoadError.h"
-#include "engine/tasks/CancellationToken.h"
 
 namespace engine {
 
@@ -19,24 +15,12 @@ class ModelImport {
  public:
   using Outcome = std::variant<ImportedModel, LoadError>;
 
-  ModelImport(std::filesystem::path file, CancellationToken cancellation)
-      : file_(std::move(file)), cancellation_(std::move(cancellation)) {}
+  // Assimp's processing of every load: triangles, shared vertices, normals where the file has
+  // none, a check of the result, and the engine's left-handed space (z mirrored).
+  static const unsigned postProcessSteps;
 
-  // On the worker: the whole parse and conversion.
-  void Run();
-
-  const ImportProgress& progress() const { return progress_; }
-  // The outcome, once, after Run has finished.
-  std::optional<Outcome> TakeOutcome();
-
- private:
-  Outcome Import();
-
-  const std::filesystem::path file_;
-  const CancellationToken cancellation_;
-  ImportProgress progress_;
-  std::mutex mutex_;
-  std::optional<Outcome> outcome_;
+  // The model, or why there is none; a file that cannot be opened names the system's reason.
+  static Outcome Import(const std::filesystem::path& file, ImportProgress& progress);
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Turns Assimp's progress steps into the load's progress. Assimp ignores the answer of Update, so
-// a parse cannot be stopped from here; cancellation drops its result instead.
+// a parse cannot be stopped from here; a cancellation ends the importer's process instead.
 
 #include <assimp/ProgressHandler.hpp>
 

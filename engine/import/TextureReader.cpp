@@ -73,7 +73,8 @@ std::shared_ptr<const Texture> TextureReader::Decode(const std::string& referenc
                                                      std::vector<std::string>& warnings) const {
   if (const aiTexture* embedded = scene_.GetEmbeddedTexture(reference.c_str())) {
     auto texture = FromEmbedded(*embedded);
-    if (!texture) warnings.push_back("Could not decode the embedded texture \"" + reference + "\": " + stbi_failure_reason());
+    if (!texture)
+      warnings.push_back("Could not decode the embedded texture \"" + reference + "\": " + stbi_failure_reason());
     return texture;
   }
   std::string written = reference;
@@ -87,10 +88,12 @@ std::shared_ptr<const Texture> TextureReader::Decode(const std::string& referenc
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(candidate.c_str(), &width, &height, &channels, 4);
     auto texture = FromPixels(candidate.filename().string(), pixels, width, height);
-    if (!texture) warnings.push_back("Could not decode the texture \"" + candidate.string() + "\": " + stbi_failure_reason());
+    if (!texture)
+      warnings.push_back("Could not decode the texture \"" + candidate.string() + "\": " + stbi_failure_reason());
     return texture;
   }
-  warnings.push_back("Missing texture \"" + asWritten.lexically_normal().string() + "\": the material is drawn without it.");
+  warnings.push_back("Missing texture \"" + asWritten.lexically_normal().string() +
+                     "\": the material is drawn without it.");
   return nullptr;
 }
 

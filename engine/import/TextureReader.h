@@ -1,6 +1,6 @@
 #pragma once
 // Decodes the textures that a model's materials name, from the file itself or from the files next
-// to it, each once. Runs on the load's worker.
+// to it, each once. Runs in the importer process.
 
 #include <assimp/scene.h>
 

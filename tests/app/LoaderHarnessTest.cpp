@@ -87,7 +87,8 @@ TEST_F(LoaderHarnessTest, TheSampleInTheSamplesFolderIsNotTheOneItLooksFor) {
   models.Box("Samples/WomWithPaddleFree.glb", {1, 1, 1});
   harness.LoadModel();
   ASSERT_TRUE(RunUntilEnded(1));
-  EXPECT_THAT(log->Texts().back(), HasSubstr("OnError : LoadError: Unable to open file"));
+  EXPECT_THAT(log->Texts().back(),
+              HasSubstr("OnError : LoadError: Cannot open \"WomWithPaddleFree.glb\": No such file or directory"));
   EXPECT_TRUE(Models().empty());
 }
 

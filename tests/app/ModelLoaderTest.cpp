@@ -128,7 +128,7 @@ TEST_F(ModelLoaderTest, AStartThatFailsLogsAtInfoCompletesWithNothingAndKeepsThe
   std::string refusal;
   std::thread([&] {
     try {
-      engine::AssetLoader::LoadModelFromFile(second, nullptr, nullptr, nullptr, nullptr, nullptr, {});
+      engine::AssetLoader::LoadModelFromFile({.path = second});
     } catch (const std::exception& e) {
       refusal = e.what();
     }

@@ -166,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "No suitable reader found for the file format of file"},
         BrokenCase{"TextNamedObj", "notes.obj", [] { return std::string("This is a text file, not a model.\n"); },
                    "mNumMeshes is 0"},
-        BrokenCase{"MissingFile", "missing.obj", nullptr, "Unable to open file"},
-        BrokenCase{"Folder", "", nullptr, "Unable to open file"}),
+        BrokenCase{"MissingFile", "missing.obj", nullptr, "Cannot open \"missing.obj\": No such file or directory"},
+        BrokenCase{"Folder", "", nullptr, ": Is a directory"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(AssetLoaderTest, AnObjWhoseMaterialFileOrTextureIsMissingLoadsUntexturedAndSaysWhichFile) {
@@ -218,7 +218,7 @@ TEST_F(AssetLoaderTest, PercentEncodedAndEmbeddedTexturesAreFound) {
   texture->pcData = reinterpret_cast<aiTexel*>(new char[png.size()]);
   std::memcpy(texture->pcData, png.data(), png.size());
   scene->mNumTextures = 1;
-  scene->mTextures = new aiTexture*[1]{texture};
+  scene->mTextures = new aiTexture* [1] { texture };
 
   load.Load(models.Export(*scene, "glb2", "textures.glb").string());
   ASSERT_TRUE(load.RunUntilEnded(*loop));
@@ -312,17 +312,12 @@ TEST_F(AssetLoaderTest, HonoursWrapperCollidersCustomDataHaltingAndPreLoad) {
 }
 
 TEST_F(AssetLoaderTest, RefusesZipArchivesAndAssetGeneration) {
-  load.Load((sampleFolder / "Rocking_Chair.glb").string(), AssetLoader::CreateDefaultLoaderOptions(), nullptr, false, true);
+  load.Load((sampleFolder / "Rocking_Chair.glb").string(), AssetLoader::CreateDefaultLoaderOptions(), nullptr, false,
+            true);
   ASSERT_TRUE(load.RunUntilEnded(*loop));
   EXPECT_THAT(load.events, ElementsAre("preload", "error"));
   EXPECT_THAT(*load.error, HasSubstr("unsupported"));
   EXPECT_THROW(AssetLoader::CreateDefaultLoaderOptions(true), std::invalid_argument);
-}
-
-TEST(AssimpChecksTest, ThrowInsteadOfAbortingTheProcess) {
-  float value = 0;
-  unsigned count = 1;
-  EXPECT_THROW(aiGetMaterialFloatArray(nullptr, "x", 0, 0, &value, &count), std::runtime_error);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The importer's file system: bytes read count as parse progress, and missing parts are noted.
 
-#include <assimp/IOStream.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <assimp/IOStream.hpp>
 #include <memory>
 
 #include "engine/import/CountingIOSystem.h"

@@ -7,27 +7,37 @@ namespace engine::testing {
 
 std::shared_ptr<AssetLoaderContext> LoadRecorder::Load(const std::string& path, AssetLoaderOptions options,
                                                        GameObject* wrapper, bool halt, bool zip) {
-  return AssetLoader::LoadModelFromFile(
-      path,
-      [this](AssetLoaderContext& context) {
-        Note("load");
-        root = context.rootGameObject;
-        rootHiddenAtLoad = root && !root->activeSelf();
-        if (onLoad) onLoad(context);
-      },
-      [this](AssetLoaderContext&) {
-        Note("materials");
-        materialsDone = true;
-      },
-      [this](AssetLoaderContext&, float value) {
-        Note("progress");
-        progress.push_back(value);
-      },
-      [this](const LoadError& failure) {
-        Note("error");
-        error = failure.ToString();
-      },
-      wrapper, options, std::string("custom"), halt, [this](AssetLoaderContext&) { Note("preload"); }, zip);
+  return AssetLoader::LoadModelFromFile({
+      .path = path,
+      .onLoad =
+          [this](AssetLoaderContext& context) {
+            Note("load");
+            root = context.rootGameObject;
+            rootHiddenAtLoad = root && !root->activeSelf();
+            if (onLoad) onLoad(context);
+          },
+      .onMaterialsLoad =
+          [this](AssetLoaderContext&) {
+            Note("materials");
+            materialsDone = true;
+          },
+      .onProgress =
+          [this](AssetLoaderContext&, float value) {
+            Note("progress");
+            progress.push_back(value);
+          },
+      .onError =
+          [this](const LoadError& failure) {
+            Note("error");
+            error = failure.ToString();
+          },
+      .wrapperGameObject = wrapper,
+      .options = options,
+      .customData = std::string("custom"),
+      .haltTask = halt,
+      .onPreLoad = [this](AssetLoaderContext&) { Note("preload"); },
+      .isZipFile = zip,
+  });
 }
 
 bool LoadRecorder::RunUntilEnded(PlayerLoop& loop) {

@@ -27,7 +27,7 @@ class LoadRecorder {
   bool materialsDone = false;
   bool allOnMainThread = true;
   bool rootHiddenAtLoad = false;
-  Ref<GameObject> root;  // as given at model created
+  Ref<GameObject> root;                             // as given at model created
   std::function<void(AssetLoaderContext&)> onLoad;  // run after recording model created
 
  private:

@@ -1,8 +1,9 @@
 #include "tests/import/TestModels.h"
 
-#include <assimp/Exporter.hpp>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <assimp/Exporter.hpp>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -12,8 +13,8 @@
 
 namespace engine::testing {
 
-std::filesystem::path TestModels::Box(const std::string& fileName, const aiVector3D& size, const std::vector<Clip>& clips,
-                                      const aiVector3D& position) {
+std::filesystem::path TestModels::Box(const std::string& fileName, const aiVector3D& size,
+                                      const std::vector<Clip>& clips, const aiVector3D& position) {
   samples::SceneBuilder builder("Root");
   const unsigned material = builder.AddMaterial("Paint", {0.8f, 0.2f, 0.1f});
   samples::MeshBuilder box;
@@ -24,6 +25,36 @@ std::filesystem::path TestModels::Box(const std::string& fileName, const aiVecto
                     {{.node = "Box", .positions = {{0, position}, {clip.length, position + aiVector3D(0, 0, 2)}}}});
   }
   return Export(*builder.Build(), "glb2", fileName);
+}
+
+std::filesystem::path TestModels::SkinnedBox(const std::string& fileName) {
+  samples::SceneBuilder builder("Root");
+  const unsigned material = builder.AddMaterial("Skin", {0.9f, 0.7f, 0.6f});
+  samples::MeshBuilder box;
+  box.AddBox(aiMatrix4x4(), {0.5f, 0.5f, 0.5f});
+  builder.AddNode("Box", "Root", {0, 0, 0}, std::pair{&box, material});
+  builder.AddNode("Upper", "Root", {0, 0, 1});
+  builder.AddNode("Lower", "Upper", {0, 0, 1});
+  auto scene = builder.Build();
+  aiMesh& mesh = *scene->mMeshes[0];
+  std::vector<aiVertexWeight> upper, lower;
+  for (unsigned v = 0; v < mesh.mNumVertices; ++v) {
+    const bool above = mesh.mVertices[v].y > 0;
+    upper.emplace_back(v, above ? 1.0f : 0.5f);
+    if (!above) lower.emplace_back(v, 0.5f);
+  }
+  const auto bone = [](const char* name, const aiVector3D& rest, const std::vector<aiVertexWeight>& weights) {
+    auto* made = new aiBone();
+    made->mName = name;
+    aiMatrix4x4::Translation(-rest, made->mOffsetMatrix);
+    made->mNumWeights = static_cast<unsigned>(weights.size());
+    made->mWeights = new aiVertexWeight[weights.size()];
+    std::copy(weights.begin(), weights.end(), made->mWeights);
+    return made;
+  };
+  mesh.mNumBones = 2;
+  mesh.mBones = new aiBone* [2] { bone("Upper", {0, 0, 1}, upper), bone("Lower", {0, 0, 2}, lower) };
+  return Export(*scene, "glb2", fileName);
 }
 
 std::filesystem::path TestModels::TexturedObj(const std::string& stem, const std::string& textureName) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "tests/support/TempFolder.h"
 
 namespace engine::testing {
@@ -25,6 +26,11 @@ class TestModels {
   // the node's origin, and clips that each move the box from position to position + (0, 0, 2).
   std::filesystem::path Box(const std::string& fileName, const aiVector3D& size, const std::vector<Clip>& clips = {},
                             const aiVector3D& position = {0, 0, 0});
+  // A glTF binary of a unit box at the root that two bones move: nodes "Upper" at (0, 0, 1) and,
+  // below it, "Lower" one further on; a vertex above the box's middle follows Upper alone, one
+  // below it Upper and Lower by half each. The bones' inverse bind matrices undo their rest
+  // positions (in the file's right-handed space).
+  std::filesystem::path SkinnedBox(const std::string& fileName);
   // An OBJ of one unit box, its MTL ("<stem>.mtl") naming the diffuse texture textureName, and
   // that texture as a 2 x 2 PNG.
   std::filesystem::path TexturedObj(const std::string& stem, const std::string& textureName);

@@ -1,4 +1,4 @@
-#include "bench/BallModel.h"
+#include "bench/BenchModels.h"
 
 #include <assimp/Exporter.hpp>
 #include <assimp/scene.h>
@@ -6,19 +6,28 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
-#include <string>
 
-#include "assets/MeshBuilder.h"
 #include "assets/SceneBuilder.h"
 
 namespace bench {
 
-std::filesystem::path BallModel(int triangles) {
-  const auto side = static_cast<int>(std::lround(std::sqrt(triangles / 2.0)));  // cells of two triangles
-  const auto file = std::filesystem::temp_directory_path() / ("mv-bench-ball-" + std::to_string(side) + ".glb");
-  if (std::filesystem::exists(file)) return file;
+std::filesystem::path WriteGlb(const samples::MeshBuilder& mesh, const std::string& fileName) {
   samples::SceneBuilder builder("Root");
   const unsigned material = builder.AddMaterial("Clay", {0.7f, 0.5f, 0.4f});
+  builder.AddNode("Mesh", "Root", {0, 0, 0}, std::pair{&mesh, material});
+  const auto file = std::filesystem::temp_directory_path() / fileName;
+  Assimp::Exporter exporter;
+  if (exporter.Export(builder.Build().get(), "glb2", file.string()) != aiReturn_SUCCESS) {
+    throw std::runtime_error(exporter.GetErrorString());
+  }
+  return file;
+}
+
+std::filesystem::path BallModel(int triangles) {
+  const auto side = static_cast<int>(std::lround(std::sqrt(triangles / 2.0)));  // cells of two triangles
+  const std::string name = "mv-bench-ball-" + std::to_string(side) + ".glb";
+  const auto file = std::filesystem::temp_directory_path() / name;
+  if (std::filesystem::exists(file)) return file;
   samples::MeshBuilder ball;
   const float pi = std::numbers::pi_v<float>;
   ball.AddSurface(
@@ -29,14 +38,8 @@ std::filesystem::path BallModel(int triangles) {
                           radius * std::cos(up) * std::sin(around));
       },
       side, side, {0, 0, 0});
-  builder.AddNode("Ball", "Root", {0, 0, 0}, std::pair{&ball, material});
   // Written beside and renamed, so that a run cut short leaves no half file for the next one.
-  const auto partial = file.string() + ".part";
-  Assimp::Exporter exporter;
-  if (exporter.Export(builder.Build().get(), "glb2", partial) != aiReturn_SUCCESS) {
-    throw std::runtime_error(exporter.GetErrorString());
-  }
-  std::filesystem::rename(partial, file);
+  std::filesystem::rename(WriteGlb(ball, name + ".part"), file);
   return file;
 }
 
