@@ -3,8 +3,8 @@
 # through the AssetLoader, each read in a process of its own so that its peak memory is its own,
 # under each allocator (into the importer too): glibc as it is, glibc with one arena, and mimalloc
 # preloaded. Prints the median of the rounds: seconds and peak MB per million triangles, and the
-# loader's ratios to the plain read of the same allocator. Then the whole player (mimalloc linked) from start to that
-# ball on show, beside a process that only reads it.
+# loader's ratios to the plain read of the same allocator. Then the whole player (mimalloc linked)
+# from start to that ball on show, beside a process that only reads it.
 # Usage: bench/load_scaling.sh [build folder] [rounds]
 set -euo pipefail
 build=$(realpath "${1:-build}")
