@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
-#include "bench/LargeModel.h"
+#include "bench/BenchModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/RealClock.h"
@@ -29,6 +29,12 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
+
+// A bumpy ball of 500,000 triangles.
+const fs::path& LargeModel() {
+  static const fs::path path = bench::BallModel(500000);
+  return path;
+}
 
 double Timed(const std::string& command) {
   const auto start = Clock::now();
@@ -57,7 +63,7 @@ void F3dFirstPicture(benchmark::State& state) {
   }
   const fs::path picture = fs::temp_directory_path() / "mv-bench-f3d.png";
   f3dSeconds = TimedRuns(state, "f3d --resolution 960,540 --output '" + picture.string() + "' '" +
-                                    bench::LargeModel().string() + "' > /dev/null 2>&1");
+                                    LargeModel().string() + "' > /dev/null 2>&1");
 }
 BENCHMARK(F3dFirstPicture)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -66,7 +72,7 @@ BENCHMARK(F3dFirstPicture)->Iterations(3)->UseManualTime()->Unit(benchmark::kMil
 void ViewerFirstPicture(benchmark::State& state) {
   const fs::path data = fs::temp_directory_path() / "mv-bench-glasses-data";
   fs::create_directories(data);
-  fs::copy_file(bench::LargeModel(), data / "Ball.glb", fs::copy_options::overwrite_existing);
+  fs::copy_file(LargeModel(), data / "Ball.glb", fs::copy_options::overwrite_existing);
   const fs::path picture = fs::temp_directory_path() / "mv-bench-glasses.png";
   const double seconds = TimedRuns(state, std::string("'") + MV_VIEWER_PATH + "' --fps 0 --data '" + data.string() +
                                               "' --tap Ball.glb --answer yes --until-loaded --screenshot-glasses '" +
@@ -80,7 +86,7 @@ struct ModelOnShow {
   ModelOnShow() : loop(clock), presenter(loop, Settings()) {
     engine::GameObject::Create("Main Camera").AddComponent<engine::Camera>();
     engine::AssetLoader::LoadModelFromFile({
-        .path = bench::LargeModel().string(),
+        .path = LargeModel().string(),
         .onMaterialsLoad = [this](engine::AssetLoaderContext& context) { model = context.rootGameObject; },
         .onError = [](const engine::LoadError& error) { throw std::runtime_error(error.ToString()); },
     });

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <assimp/Exporter.hpp>
 #include <assimp/Importer.hpp>
 #include <chrono>
 #include <condition_variable>
@@ -23,8 +22,8 @@
 #include <thread>
 
 #include "assets/MeshBuilder.h"
-#include "assets/SceneBuilder.h"
-#include "bench/LargeModel.h"
+#include "bench/BenchModels.h"
+#include "bench/LoaderRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/RealClock.h"
@@ -39,17 +38,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-// A glTF binary in the temporary folder of one node holding the mesh.
-std::filesystem::path WriteGlb(const samples::MeshBuilder& mesh, const char* fileName) {
-  samples::SceneBuilder builder("Root");
-  const unsigned material = builder.AddMaterial("Clay", {0.7f, 0.5f, 0.4f});
-  builder.AddNode("Mesh", "Root", {0, 0, 0}, std::pair{&mesh, material});
-  const auto file = std::filesystem::temp_directory_path() / fileName;
-  Assimp::Exporter exporter;
-  if (exporter.Export(builder.Build().get(), "glb2", file.string()) != aiReturn_SUCCESS) {
-    throw std::runtime_error(exporter.GetErrorString());
-  }
-  return file;
+// A bumpy ball of 500,000 triangles.
+const std::filesystem::path& LargeModel() {
+  static const std::filesystem::path path = bench::BallModel(500000);
+  return path;
 }
 
 // A box of twelve triangles, written once: the importer's start and end with next to no parse.
@@ -57,7 +49,7 @@ const std::filesystem::path& TinyModel() {
   static const std::filesystem::path path = [] {
     samples::MeshBuilder box;
     box.AddBox(aiMatrix4x4(), {0.5f, 0.5f, 0.5f});
-    return WriteGlb(box, "mv-bench-box.glb");
+    return bench::WriteGlb(box, "mv-bench-box.glb");
   }();
   return path;
 }
@@ -65,56 +57,17 @@ const std::filesystem::path& TinyModel() {
 double PlainReadFile() {
   const auto start = Clock::now();
   Assimp::Importer importer;
-  const aiScene* scene = importer.ReadFile(bench::LargeModel().string(), engine::ModelImport::postProcessSteps);
+  const aiScene* scene = importer.ReadFile(LargeModel().string(), engine::ModelImport::postProcessSteps);
   if (scene == nullptr) throw std::runtime_error(importer.GetErrorString());
   benchmark::DoNotOptimize(scene->mMeshes[0]->mNumFaces);
   return Seconds(Clock::now() - start).count();
 }
 
-struct LoaderRun {
-  double seconds = 0;       // from the call to the last callback
-  double longestFrame = 0;  // seconds
-  double mainThread = 0;    // seconds inside frames
-};
-
-// Runs frames at 60 a second from start until ended holds, timing them.
-LoaderRun RunFramesUntil(engine::PlayerLoop& loop, Clock::time_point start, const std::function<bool()>& ended) {
-  LoaderRun run;
-  run.mainThread = Seconds(Clock::now() - start).count();
-  const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / 60));
-  auto next = Clock::now() + period;
-  while (!ended()) {
-    std::this_thread::sleep_until(next);
-    next += period;
-    const auto frameStart = Clock::now();
-    loop.RunFrame();
-    const double frame = Seconds(Clock::now() - frameStart).count();
-    run.longestFrame = std::max(run.longestFrame, frame);
-    run.mainThread += frame;
-  }
-  run.seconds = Seconds(Clock::now() - start).count();
-  return run;
-}
+using bench::LoaderRun;
+using bench::RunFramesUntil;
 
 // A load through the AssetLoader while the player loop runs frames at 60 a second.
-LoaderRun AssetLoaderLoad(engine::PlayerLoop& loop) {
-  bool ended = false;
-  engine::Ref<engine::GameObject> model;
-  const auto start = Clock::now();
-  engine::AssetLoader::LoadModelFromFile({
-      .path = bench::LargeModel().string(),
-      .onMaterialsLoad =
-          [&](engine::AssetLoaderContext& context) {
-            ended = true;
-            model = context.rootGameObject;
-          },
-      .onError = [](const engine::LoadError& error) { throw std::runtime_error(error.ToString()); },
-  });
-  const LoaderRun run = RunFramesUntil(loop, start, [&] { return ended; });
-  // Gone before the next load, as a model the viewer replaces.
-  engine::Object::DestroyImmediate(model.TryGet());
-  return run;
-}
+LoaderRun AssetLoaderLoad(engine::PlayerLoop& loop) { return bench::LoadWhileFramesRun(loop, LargeModel()); }
 
 // The worker thread that parsed models in the player's process, kept between loads as the loader
 // kept it: a thread that has parsed a model before has its memory at hand.
@@ -158,12 +111,12 @@ LoaderRun InProcessLoad(engine::PlayerLoop& loop, Worker& worker) {
   const auto start = Clock::now();
   worker.Post([&] {
     engine::ImportProgress progress;
-    auto result = engine::ModelImport::Import(bench::LargeModel(), progress);
+    auto result = engine::ModelImport::Import(LargeModel(), progress);
     std::lock_guard lock(mutex);
     outcome = std::move(result);
   });
   engine::AssetLoaderContext context;
-  context.filename = bench::LargeModel().string();
+  context.filename = LargeModel().string();
   engine::Ref<engine::GameObject> model;
   const LoaderRun run = RunFramesUntil(loop, start, [&] {
     std::lock_guard lock(mutex);
@@ -247,7 +200,7 @@ BENCHMARK(AssetLoaderWhileFramesRun)->Iterations(5)->UseManualTime()->Unit(bench
 // from it as the player does.
 void ModelDataHandOver(benchmark::State& state) {
   engine::ImportProgress progress;
-  const auto outcome = engine::ModelImport::Import(bench::LargeModel(), progress);
+  const auto outcome = engine::ModelImport::Import(LargeModel(), progress);
   const auto& model = std::get<engine::ImportedModel>(outcome);
   std::uint64_t size = 0;
   for (auto _ : state) {

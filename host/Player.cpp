@@ -101,13 +101,16 @@ std::optional<std::string> CheckWritable(const std::string& file) {
 }
 
 // The glasses' service library is reached through Java; on the desktop its simulator stands in for
-// it. Without a VM the player goes on, and what needs the library reports the failure itself.
+// it. The VM starts on a thread of its own while the scene is built. Without a VM the player goes
+// on, and what needs the library reports the failure itself.
 void StartJava() {
-  try {
-    engine::Jvm::Create({com::kelvodar::devices::android::zorvalibrary::DesktopClassPath::Jars(), {}});
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "model-viewer: no Java VM for the glasses service library: %s\n", error.what());
-  }
+  using com::kelvodar::devices::android::zorvalibrary::DesktopClassPath;
+  engine::Jvm::CreateInBackground({DesktopClassPath::Jars(), {}, DesktopClassPath::WarmClasses()},
+                                  [](const std::exception& error) {
+                                    std::fprintf(stderr,
+                                                 "model-viewer: no Java VM for the glasses service library: %s\n",
+                                                 error.what());
+                                  });
 }
 
 }  // namespace
