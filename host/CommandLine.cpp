@@ -136,6 +136,11 @@ const std::vector<Option>& Options() {
          o.phoneScreenshot = value;
          return std::nullopt;
        }},
+      {"--screenshot-glasses", "FILE", "write the glasses window's last frame to FILE as PNG at the end of the run",
+       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
+         o.glassesScreenshot = value;
+         return std::nullopt;
+       }},
       {"--answer", "yes|no", "press Yes or No of the open dialog on the next frame",
        [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
          if (value != "yes" && value != "no") return "--answer needs yes or no, not '" + std::string(value) + "'";

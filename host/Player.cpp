@@ -101,13 +101,16 @@ std::optional<std::string> CheckWritable(const std::string& file) {
 }
 
 // The glasses' service library is reached through Java; on the desktop its simulator stands in for
-// it. Without a VM the player goes on, and what needs the library reports the failure itself.
+// it. The VM starts on a thread of its own while the scene is built. Without a VM the player goes
+// on, and what needs the library reports the failure itself.
 void StartJava() {
-  try {
-    engine::Jvm::Create({com::kelvodar::devices::android::zorvalibrary::DesktopClassPath::Jars(), {}});
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "model-viewer: no Java VM for the glasses service library: %s\n", error.what());
-  }
+  using com::kelvodar::devices::android::zorvalibrary::DesktopClassPath;
+  engine::Jvm::CreateInBackground({DesktopClassPath::Jars(), {}, DesktopClassPath::WarmClasses()},
+                                  [](const std::exception& error) {
+                                    std::fprintf(stderr,
+                                                 "model-viewer: no Java VM for the glasses service library: %s\n",
+                                                 error.what());
+                                  });
 }
 
 }  // namespace
@@ -141,6 +144,10 @@ int Player::Run() {
   if (options_.phoneScreenshot) {
     if (options_.headless) return Refuse("--screenshot-phone needs the phone window; run without --headless");
     if (auto error = CheckWritable(*options_.phoneScreenshot)) return Refuse(*error);
+  }
+  if (options_.glassesScreenshot) {
+    if (options_.headless) return Refuse("--screenshot-glasses needs the glasses window; run without --headless");
+    if (auto error = CheckWritable(*options_.glassesScreenshot)) return Refuse(*error);
   }
   engine::RealClock clock;
   engine::PlayerLoop loop(clock);
@@ -198,6 +205,9 @@ int Player::Run() {
     }
     if (options_.phoneScreenshot) {
       if (auto error = presenter->phone().Capture().WritePng(*options_.phoneScreenshot)) status = Refuse(*error);
+    }
+    if (options_.glassesScreenshot) {
+      if (auto error = presenter->glasses()->Capture().WritePng(*options_.glassesScreenshot)) status = Refuse(*error);
     }
   }
   engine::Debug::RemoveSink(console);
