@@ -10,22 +10,20 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <assimp/Exporter.hpp>
 #include <assimp/Importer.hpp>
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
-#include <numbers>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include "assets/MeshBuilder.h"
-#include "assets/SceneBuilder.h"
+#include "bench/BenchModels.h"
+#include "bench/LoaderRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/RealClock.h"
@@ -40,36 +38,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int gridSide = 500;  // 500 x 500 cells of two triangles
-
-// A glTF binary in the temporary folder of one node holding the mesh.
-std::filesystem::path WriteGlb(const samples::MeshBuilder& mesh, const char* fileName) {
-  samples::SceneBuilder builder("Root");
-  const unsigned material = builder.AddMaterial("Clay", {0.7f, 0.5f, 0.4f});
-  builder.AddNode("Mesh", "Root", {0, 0, 0}, std::pair{&mesh, material});
-  const auto file = std::filesystem::temp_directory_path() / fileName;
-  Assimp::Exporter exporter;
-  if (exporter.Export(builder.Build().get(), "glb2", file.string()) != aiReturn_SUCCESS) {
-    throw std::runtime_error(exporter.GetErrorString());
-  }
-  return file;
-}
-
-// A bumpy ball of 500,000 triangles, written once.
+// A bumpy ball of 500,000 triangles.
 const std::filesystem::path& LargeModel() {
-  static const std::filesystem::path path = [] {
-    samples::MeshBuilder ball;
-    const float pi = std::numbers::pi_v<float>;
-    ball.AddSurface(
-        [pi](float u, float v) {
-          const float around = u * 2 * pi, up = (v - 0.5f) * pi;
-          const float radius = 1 + 0.05f * std::sin(40 * around) * std::cos(30 * up);
-          return aiVector3D(radius * std::cos(up) * std::cos(around), radius * std::sin(up),
-                            radius * std::cos(up) * std::sin(around));
-        },
-        gridSide, gridSide, {0, 0, 0});
-    return WriteGlb(ball, "mv-bench-500k.glb");
-  }();
+  static const std::filesystem::path path = bench::BallModel(500000);
   return path;
 }
 
@@ -78,7 +49,7 @@ const std::filesystem::path& TinyModel() {
   static const std::filesystem::path path = [] {
     samples::MeshBuilder box;
     box.AddBox(aiMatrix4x4(), {0.5f, 0.5f, 0.5f});
-    return WriteGlb(box, "mv-bench-box.glb");
+    return bench::WriteGlb(box, "mv-bench-box.glb");
   }();
   return path;
 }
@@ -92,50 +63,11 @@ double PlainReadFile() {
   return Seconds(Clock::now() - start).count();
 }
 
-struct LoaderRun {
-  double seconds = 0;       // from the call to the last callback
-  double longestFrame = 0;  // seconds
-  double mainThread = 0;    // seconds inside frames
-};
-
-// Runs frames at 60 a second from start until ended holds, timing them.
-LoaderRun RunFramesUntil(engine::PlayerLoop& loop, Clock::time_point start, const std::function<bool()>& ended) {
-  LoaderRun run;
-  run.mainThread = Seconds(Clock::now() - start).count();
-  const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / 60));
-  auto next = Clock::now() + period;
-  while (!ended()) {
-    std::this_thread::sleep_until(next);
-    next += period;
-    const auto frameStart = Clock::now();
-    loop.RunFrame();
-    const double frame = Seconds(Clock::now() - frameStart).count();
-    run.longestFrame = std::max(run.longestFrame, frame);
-    run.mainThread += frame;
-  }
-  run.seconds = Seconds(Clock::now() - start).count();
-  return run;
-}
+using bench::LoaderRun;
+using bench::RunFramesUntil;
 
 // A load through the AssetLoader while the player loop runs frames at 60 a second.
-LoaderRun AssetLoaderLoad(engine::PlayerLoop& loop) {
-  bool ended = false;
-  engine::Ref<engine::GameObject> model;
-  const auto start = Clock::now();
-  engine::AssetLoader::LoadModelFromFile({
-      .path = LargeModel().string(),
-      .onMaterialsLoad =
-          [&](engine::AssetLoaderContext& context) {
-            ended = true;
-            model = context.rootGameObject;
-          },
-      .onError = [](const engine::LoadError& error) { throw std::runtime_error(error.ToString()); },
-  });
-  const LoaderRun run = RunFramesUntil(loop, start, [&] { return ended; });
-  // Gone before the next load, as a model the viewer replaces.
-  engine::Object::DestroyImmediate(model.TryGet());
-  return run;
-}
+LoaderRun AssetLoaderLoad(engine::PlayerLoop& loop) { return bench::LoadWhileFramesRun(loop, LargeModel()); }
 
 // The worker thread that parsed models in the player's process, kept between loads as the loader
 // kept it: a thread that has parsed a model before has its memory at hand.

@@ -82,6 +82,7 @@ void Measure(benchmark::State& state, Step step) {
 engine::Presenter::Settings NoVsync() {
   engine::Presenter::Settings settings;
   settings.vsync = false;
+  settings.glasses = false;  // the phone's frame alone
   return settings;
 }
 

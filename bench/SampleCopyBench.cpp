@@ -25,15 +25,15 @@ double Seconds(Clock::duration duration) { return std::chrono::duration<double>(
 
 void SampleCopyVersusCp(benchmark::State& state) {
   const fs::path root = fs::temp_directory_path() / ("sample_copy_bench_" + std::to_string(::getpid()));
-  engine::Application::SetStreamingAssetsPath(MV_PACKAGED_ASSETS_DIR);
   double copyTotal = 0, cpTotal = 0, longestFrame = 0, frames = 0;
   for (auto _ : state) {
     fs::remove_all(root);
     fs::create_directories(root / "data");
-    engine::Application::SetPersistentDataPath((root / "data").string());
 
     engine::RealClock clock;
     engine::PlayerLoop loop(clock);
+    engine::Application::SetStreamingAssetsPath(MV_PACKAGED_ASSETS_DIR);
+    engine::Application::SetPersistentDataPath((root / "data").string());
     const auto copyStart = Clock::now();
     const engine::Task<void> run = app::StreamingAssetsCopier::CopyAllStreamingAssetsAsync({});
     while (!run.IsCompleted()) {

@@ -17,6 +17,8 @@ find_package(JNI REQUIRED COMPONENTS JVM)
 function(mv_java_jar target)
   cmake_parse_arguments(JAR "" "" "SOURCES" ${ARGN})
   include(UseJava)  # here, so that its helper scripts are known in every folder that builds a jar
-  set(CMAKE_JAVA_COMPILE_FLAGS -Xlint:all,-path -Werror)
+  # Concatenation compiled to StringBuilder calls: the invokedynamic form costs a VM milliseconds
+  # of bootstrap for every new shape it meets, paid in a frame by the first calls into Java.
+  set(CMAKE_JAVA_COMPILE_FLAGS -Xlint:all,-path -Werror -XDstringConcat=inline)
   add_jar(${target} SOURCES ${JAR_SOURCES} OUTPUT_DIR ${PROJECT_BINARY_DIR}/java)
 endfunction()

@@ -11,6 +11,8 @@ namespace com::kelvodar::devices::android::zorvalibrary {
 class DesktopClassPath {
  public:
   static std::vector<std::string> Jars();
+  // The classes a VM started on the desktop warms before the facade first reaches them.
+  static std::vector<std::string> WarmClasses();
 };
 
 }  // namespace com::kelvodar::devices::android::zorvalibrary

@@ -4,32 +4,19 @@
 
 #include <string_view>
 
-#include "engine/events/Delegate.h"
-#include "engine/java/JavaProxy.h"
 #include "glasses/GlassWifiBandStatus.h"
-#include "glasses/Result.h"
+#include "glasses/StatusCallback.h"
 
 namespace com::kelvodar::devices::android::zorvalibrary {
 
-class GlassWifiBandStatusCallback : public engine::JavaProxy {
+class GlassWifiBandStatusCallback : public StatusCallback<GlassWifiBandStatusCallback, GlassWifiBandStatus> {
  public:
   static constexpr std::string_view JavaInterface =
       "com.kelvodar.devices.android.zorvalibrary.interfaces.GlassWifiBandStatusCallback";
+  static constexpr StatusMethod Changed{"onGlassWifiBandStatusChanged"};
+  static constexpr StatusMethod Reply{"onGlassWifiBand"};
 
-  using ChangeHandler = engine::Delegate<void(GlassWifiBandStatus)>;
-  using AsyncHandler = engine::Delegate<void(const Result<GlassWifiBandStatus>&)>;
-
-  // The change form, built when monitoring starts, with the event's handlers of that moment.
-  explicit GlassWifiBandStatusCallback(ChangeHandler changeCallback);
-  // The asynchronous form, built for one request, with its reply wrapper.
-  explicit GlassWifiBandStatusCallback(AsyncHandler asyncCallback);
-
-  void onGlassWifiBandStatusChanged(engine::JavaObject glassWifiBandStatus);
-  void onGlassWifiBand(engine::JavaObject result);
-
- private:
-  AsyncHandler _asyncCallback;
-  ChangeHandler _changeCallback;
+  using StatusCallback::StatusCallback;
 };
 
 }  // namespace com::kelvodar::devices::android::zorvalibrary

@@ -4,32 +4,19 @@
 
 #include <string_view>
 
-#include "engine/events/Delegate.h"
-#include "engine/java/JavaProxy.h"
 #include "glasses/GlassWifiRssiStatus.h"
-#include "glasses/Result.h"
+#include "glasses/StatusCallback.h"
 
 namespace com::kelvodar::devices::android::zorvalibrary {
 
-class GlassWifiRssiStatusCallback : public engine::JavaProxy {
+class GlassWifiRssiStatusCallback : public StatusCallback<GlassWifiRssiStatusCallback, GlassWifiRssiStatus> {
  public:
   static constexpr std::string_view JavaInterface =
       "com.kelvodar.devices.android.zorvalibrary.interfaces.GlassWifiRssiStatusCallback";
+  static constexpr StatusMethod Changed{"onGlassWifiRssiStatusChanged"};
+  static constexpr StatusMethod Reply{"onGlassWifiRssi"};
 
-  using ChangeHandler = engine::Delegate<void(GlassWifiRssiStatus)>;
-  using AsyncHandler = engine::Delegate<void(const Result<GlassWifiRssiStatus>&)>;
-
-  // The change form, built when monitoring starts, with the event's handlers of that moment.
-  explicit GlassWifiRssiStatusCallback(ChangeHandler changeCallback);
-  // The asynchronous form, built for one request, with its reply wrapper.
-  explicit GlassWifiRssiStatusCallback(AsyncHandler asyncCallback);
-
-  void onGlassWifiRssiStatusChanged(engine::JavaObject glassWifiRssiStatus);
-  void onGlassWifiRssi(engine::JavaObject result);
-
- private:
-  AsyncHandler _asyncCallback;
-  ChangeHandler _changeCallback;
+  using StatusCallback::StatusCallback;
 };
 
 }  // namespace com::kelvodar::devices::android::zorvalibrary

@@ -46,9 +46,10 @@ class Result {
   // UnexpectedResponseData, a T it cannot fill answers Unknown, each after one info log line;
   // a failure of a Java call reaches the caller.
   static Result Convert(const engine::JavaObject& resultObj);
+  // Reads the data object of a reply, which is also what a status change hands over.
+  static DataType ConvertData(const engine::JavaObject& data);
 
  private:
-  static DataType ConvertData(const engine::JavaObject& data);
   static Result Failed(zorvalibrary::State state) {
     engine::Debug::Log(engine::Debug::ExceptionText(std::current_exception()));
     return Result(state, DataType{}, std::nullopt);

@@ -1,7 +1,5 @@
 #include "glasses/ZorvaPlugin.h"
 
-#include <array>
-
 #include "engine/java/JavaClass.h"
 #include "glasses/BatteryLevelCallback.h"
 #include "glasses/ChargeStatusCallback.h"
@@ -25,21 +23,6 @@ constexpr std::string_view kLibraryClass = "com.kelvodar.devices.android.zorvali
 // The engine player's Java class, where it publishes its current activity.
 constexpr std::string_view kPlayerClass = "com.modelviewer.engine.player.EnginePlayer";
 
-// The library's callback setters, in the order of the events.
-constexpr std::array<std::string_view, 11> kSetters = {
-    "setServiceStateCallback",
-    "setGlassStatusCallback",
-    "setBatteryLevelCallback",
-    "setDidaduModeStatusCallback",
-    "setDisplayStatusCallback",
-    "setPowerOffCallback",
-    "setGlassTouchGestureStatusCallback",
-    "setGlassWifiRssiStatusCallback",
-    "setGlassWifiBandStatusCallback",
-    "setGlassPwrKeyDblPressCallback",
-    "setCpuLimitationLevelCallback",
-};
-
 engine::JavaObject ReadHostActivity() {
   return engine::JavaClass(kPlayerClass).GetStatic<engine::JavaObject>("currentActivity");
 }
@@ -52,35 +35,43 @@ ZorvaPlugin::ZorvaPlugin() : _activity(ReadHostActivity()), _library(kLibraryCla
 
 ZorvaPlugin::ZorvaPlugin(WithoutLibrary) : _activity(ReadHostActivity()) {}
 
-template <class Proxy, class E>
-bool ZorvaPlugin::Register(std::string_view setter, const E& event) {
-  if (!_library) return false;
-  _library.Call(setter, std::make_shared<Proxy>(event.Snapshot()));
-  return true;
+template <class Proxy, auto Event>
+std::shared_ptr<engine::JavaProxy> ZorvaPlugin::ChangeProxy(const ZorvaPlugin& plugin) {
+  return std::make_shared<Proxy>((plugin.*Event).Snapshot());
 }
 
+const ZorvaPlugin::Registration ZorvaPlugin::kRegistrations[] = {
+    {"setServiceStateCallback", &ChangeProxy<ServiceStateCallback, &ZorvaPlugin::serviceStateChanged_>},
+    {"setGlassStatusCallback", &ChangeProxy<GlassStatusCallback, &ZorvaPlugin::glassStatusChanged_>},
+    {"setBatteryLevelCallback", &ChangeProxy<BatteryLevelCallback, &ZorvaPlugin::batteryLevelChanged_>},
+    {"setDidaduModeStatusCallback", &ChangeProxy<DidaduModeStatusCallback, &ZorvaPlugin::didaduModeStatusChanged_>},
+    {"setDisplayStatusCallback", &ChangeProxy<DisplayStatusCallback, &ZorvaPlugin::displayStatusChanged_>},
+    {"setPowerOffCallback", &ChangeProxy<PowerOffCallback, &ZorvaPlugin::powerOffChanged_>},
+    {"setGlassTouchGestureStatusCallback",
+     &ChangeProxy<GlassTouchGestureStatusCallback, &ZorvaPlugin::glassTouchGestureStatusChanged_>},
+    {"setGlassWifiRssiStatusCallback",
+     &ChangeProxy<GlassWifiRssiStatusCallback, &ZorvaPlugin::glassWifiRssiStatusChanged_>},
+    {"setGlassWifiBandStatusCallback",
+     &ChangeProxy<GlassWifiBandStatusCallback, &ZorvaPlugin::glassWifiBandStatusChanged_>},
+    {"setGlassPwrKeyDblPressCallback", &ChangeProxy<GlassPwrKeyDblPressCallback, &ZorvaPlugin::glassPwrKeyDblPress_>},
+    {"setCpuLimitationLevelCallback",
+     &ChangeProxy<CpuLimitationLevelCallback, &ZorvaPlugin::cpuLimitationLevelChanged_>},
+};
+
 void ZorvaPlugin::StartMonitoring() {
-  if (!_library) return;
-  const bool registered = Register<ServiceStateCallback>(kSetters[0], serviceStateChanged) &&
-                          Register<GlassStatusCallback>(kSetters[1], glassStatusChanged) &&
-                          Register<BatteryLevelCallback>(kSetters[2], batteryLevelChanged) &&
-                          Register<DidaduModeStatusCallback>(kSetters[3], didaduModeStatusChanged) &&
-                          Register<DisplayStatusCallback>(kSetters[4], displayStatusChanged) &&
-                          Register<PowerOffCallback>(kSetters[5], powerOffChanged) &&
-                          Register<GlassTouchGestureStatusCallback>(kSetters[6], glassTouchGestureStatusChanged) &&
-                          Register<GlassWifiRssiStatusCallback>(kSetters[7], glassWifiRssiStatusChanged) &&
-                          Register<GlassWifiBandStatusCallback>(kSetters[8], glassWifiBandStatusChanged) &&
-                          Register<GlassPwrKeyDblPressCallback>(kSetters[9], glassPwrKeyDblPress) &&
-                          Register<CpuLimitationLevelCallback>(kSetters[10], cpuLimitationLevelChanged);
-  if (registered && _library) _library.Call("startMonitoring", _activity);
+  for (const auto& row : kRegistrations) {
+    if (!_library) return;
+    _library.Call(row.setter, row.changeProxy(*this));
+  }
+  if (_library) _library.Call("startMonitoring", _activity);
 }
 
 void ZorvaPlugin::StopMonitoring() {
   if (!_library) return;
   _library.Call("stopMonitoring", _activity);
-  for (const auto setter : kSetters) {
+  for (const auto& row : kRegistrations) {
     if (!_library) return;
-    _library.Call(setter, nullptr);
+    _library.Call(row.setter, nullptr);
   }
 }
 

@@ -4,6 +4,7 @@
 // object each operation answers as if the library were unreachable and logs nothing of its own.
 // Calls block the calling thread; notifications and replies come on the library's threads.
 
+#include <memory>
 #include <string_view>
 
 #include "engine/events/Event.h"
@@ -51,26 +52,26 @@ class ZorvaPlugin : public IZorvaPlugin {
   Result<DidaduModeStatus> GetDidaduModeStatus() override;
   void GetDidaduModeStatusAsync(ReplyHandler<DidaduModeStatus> onResult) override;
 
-  EventAccessor<void(ServiceState)> OnServiceStateChanged() override { return EventAccessor(serviceStateChanged); }
-  EventAccessor<void(const GlassStatus&)> OnGlassStatusChanged() override { return EventAccessor(glassStatusChanged); }
-  EventAccessor<void(std::int32_t)> OnBatteryLevelChanged() override { return EventAccessor(batteryLevelChanged); }
+  EventAccessor<void(ServiceState)> OnServiceStateChanged() override { return EventAccessor(serviceStateChanged_); }
+  EventAccessor<void(const GlassStatus&)> OnGlassStatusChanged() override { return EventAccessor(glassStatusChanged_); }
+  EventAccessor<void(std::int32_t)> OnBatteryLevelChanged() override { return EventAccessor(batteryLevelChanged_); }
   EventAccessor<void(DidaduModeStatus)> OnDidaduModeStatusChanged() override {
-    return EventAccessor(didaduModeStatusChanged);
+    return EventAccessor(didaduModeStatusChanged_);
   }
-  EventAccessor<void(DisplayStatus)> OnDisplayStatusChanged() override { return EventAccessor(displayStatusChanged); }
-  EventAccessor<void()> OnPowerOffChanged() override { return EventAccessor(powerOffChanged); }
+  EventAccessor<void(DisplayStatus)> OnDisplayStatusChanged() override { return EventAccessor(displayStatusChanged_); }
+  EventAccessor<void()> OnPowerOffChanged() override { return EventAccessor(powerOffChanged_); }
   EventAccessor<void(const GlassTouchGestureStatus&)> OnGlassTouchGestureStatusChanged() override {
-    return EventAccessor(glassTouchGestureStatusChanged);
+    return EventAccessor(glassTouchGestureStatusChanged_);
   }
   EventAccessor<void(GlassWifiRssiStatus)> OnGlassWifiRssiStatusChanged() override {
-    return EventAccessor(glassWifiRssiStatusChanged);
+    return EventAccessor(glassWifiRssiStatusChanged_);
   }
   EventAccessor<void(GlassWifiBandStatus)> OnGlassWifiBandStatusChanged() override {
-    return EventAccessor(glassWifiBandStatusChanged);
+    return EventAccessor(glassWifiBandStatusChanged_);
   }
-  EventAccessor<void()> OnGlassPwrKeyDblPress() override { return EventAccessor(glassPwrKeyDblPress); }
+  EventAccessor<void()> OnGlassPwrKeyDblPress() override { return EventAccessor(glassPwrKeyDblPress_); }
   EventAccessor<void(CpuLimitationLevelStatus)> OnCpuLimitationLevelChanged() override {
-    return EventAccessor(cpuLimitationLevelChanged);
+    return EventAccessor(cpuLimitationLevelChanged_);
   }
 
  protected:
@@ -83,23 +84,30 @@ class ZorvaPlugin : public IZorvaPlugin {
   Result<T> Request(std::string_view method, const Args&... args);
   template <class Proxy, class T, class... Args>
   void RequestAsync(std::string_view method, ReplyHandler<T> onResult, const Args&... args);
-  // Registers a change proxy holding the event's handlers of this moment; false without library.
-  template <class Proxy, class E>
-  bool Register(std::string_view setter, const E& event);
+  // One callback setter of the library, and the change proxy it is given: one that holds the
+  // handlers of the row's event at the moment it is built.
+  struct Registration {
+    std::string_view setter;
+    std::shared_ptr<engine::JavaProxy> (*changeProxy)(const ZorvaPlugin& plugin);
+  };
+  template <class Proxy, auto Event>
+  static std::shared_ptr<engine::JavaProxy> ChangeProxy(const ZorvaPlugin& plugin);
+  // The rows in the order of the events.
+  static const Registration kRegistrations[];
 
   engine::JavaObject _activity;
   engine::JavaObject _library;
-  engine::Event<void(ServiceState)> serviceStateChanged;
-  engine::Event<void(const GlassStatus&)> glassStatusChanged;
-  engine::Event<void(std::int32_t)> batteryLevelChanged;
-  engine::Event<void(DidaduModeStatus)> didaduModeStatusChanged;
-  engine::Event<void(DisplayStatus)> displayStatusChanged;
-  engine::Event<void()> powerOffChanged;
-  engine::Event<void(const GlassTouchGestureStatus&)> glassTouchGestureStatusChanged;
-  engine::Event<void(GlassWifiRssiStatus)> glassWifiRssiStatusChanged;
-  engine::Event<void(GlassWifiBandStatus)> glassWifiBandStatusChanged;
-  engine::Event<void()> glassPwrKeyDblPress;
-  engine::Event<void(CpuLimitationLevelStatus)> cpuLimitationLevelChanged;
+  engine::Event<void(ServiceState)> serviceStateChanged_;
+  engine::Event<void(const GlassStatus&)> glassStatusChanged_;
+  engine::Event<void(std::int32_t)> batteryLevelChanged_;
+  engine::Event<void(DidaduModeStatus)> didaduModeStatusChanged_;
+  engine::Event<void(DisplayStatus)> displayStatusChanged_;
+  engine::Event<void()> powerOffChanged_;
+  engine::Event<void(const GlassTouchGestureStatus&)> glassTouchGestureStatusChanged_;
+  engine::Event<void(GlassWifiRssiStatus)> glassWifiRssiStatusChanged_;
+  engine::Event<void(GlassWifiBandStatus)> glassWifiBandStatusChanged_;
+  engine::Event<void()> glassPwrKeyDblPress_;
+  engine::Event<void(CpuLimitationLevelStatus)> cpuLimitationLevelChanged_;
 };
 
 }  // namespace com::kelvodar::devices::android::zorvalibrary

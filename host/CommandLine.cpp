@@ -62,6 +62,15 @@ std::optional<std::string> WriteProblem(const std::string& path) {
   return ::access(folderName, W_OK | X_OK) == 0 ? std::nullopt : std::optional(reason(errno));
 }
 
+// Takes the value of an option naming a file that the run writes at its end, or refuses it now.
+std::optional<std::string> TakeOutputFile(std::string_view option, std::string_view value,
+                                          std::optional<std::string>& file) {
+  const std::string path(value);
+  if (auto problem = WriteProblem(path)) return std::string(option) + ": cannot write " + path + ": " + *problem;
+  file = path;
+  return std::nullopt;
+}
+
 std::string SceneNames() {
   std::string names;
   for (const auto& scene : scenes::BuildList()) names += (names.empty() ? "" : ", ") + scene.name;
@@ -153,18 +162,14 @@ const std::vector<Option>& Options() {
          return std::nullopt;
        }},
       {"--report", "FILE", "write a JSON summary of the final state to FILE at the end of the run",
-       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         const std::string file(value);
-         if (auto problem = WriteProblem(file)) return "--report: cannot write " + file + ": " + *problem;
-         o.reportFile = file;
-         return std::nullopt;
-       }},
+       [](PlayerOptions& o, std::string_view value) { return TakeOutputFile("--report", value, o.reportFile); }},
       {"--screenshot-phone", "FILE", "write the phone window's last frame to FILE as PNG at the end of the run",
-       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         const std::string file(value);
-         if (auto problem = WriteProblem(file)) return "--screenshot-phone: cannot write " + file + ": " + *problem;
-         o.phoneScreenshot = file;
-         return std::nullopt;
+       [](PlayerOptions& o, std::string_view value) {
+         return TakeOutputFile("--screenshot-phone", value, o.phoneScreenshot);
+       }},
+      {"--screenshot-glasses", "FILE", "write the glasses window's last frame to FILE as PNG at the end of the run",
+       [](PlayerOptions& o, std::string_view value) {
+         return TakeOutputFile("--screenshot-glasses", value, o.glassesScreenshot);
        }},
       {"--answer", "yes|no", "press Yes or No of the open dialog on the next frame",
        [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {

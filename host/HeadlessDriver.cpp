@@ -54,7 +54,6 @@ HeadlessDriver::HeadlessDriver(const PlayerOptions& options)
 
 HeadlessDriver::~HeadlessDriver() {
   if (auto* samples = samples_.TryGet()) samples->SampleFilesReady -= onReady_;
-  if (hasScript()) engine::FilePicker::Install(nullptr);
 }
 
 void HeadlessDriver::Attach(engine::PlayerLoop& loop) {

@@ -88,13 +88,16 @@ class FramePacer {
 };
 
 // The glasses' service library is reached through Java; on the desktop its simulator stands in for
-// it. Without a VM the player goes on, and what needs the library reports the failure itself.
+// it. The VM starts on a thread of its own while the scene is built. Without a VM the player goes
+// on, and what needs the library reports the failure itself.
 void StartJava() {
-  try {
-    engine::Jvm::Create({com::kelvodar::devices::android::zorvalibrary::DesktopClassPath::Jars(), {}});
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "model-viewer: no Java VM for the glasses service library: %s\n", error.what());
-  }
+  using com::kelvodar::devices::android::zorvalibrary::DesktopClassPath;
+  engine::Jvm::CreateInBackground({DesktopClassPath::Jars(), {}, DesktopClassPath::WarmClasses()},
+                                  [](const std::exception& error) {
+                                    std::fprintf(stderr,
+                                                 "model-viewer: no Java VM for the glasses service library: %s\n",
+                                                 error.what());
+                                  });
 }
 
 }  // namespace
@@ -125,8 +128,11 @@ std::optional<std::string> Player::PrepareDataFolder(const std::string& folder) 
 
 int Player::Run() {
   // Checked before anything is written: a run that cannot show what it was asked to ends here.
-  if (options_.phoneScreenshot) {
-    if (options_.headless) return Refuse("--screenshot-phone needs the phone window; run without --headless");
+  if (options_.phoneScreenshot && options_.headless) {
+    return Refuse("--screenshot-phone needs the phone window; run without --headless");
+  }
+  if (options_.glassesScreenshot && options_.headless) {
+    return Refuse("--screenshot-glasses needs the glasses window; run without --headless");
   }
   engine::RealClock clock;
   engine::PlayerLoop loop(clock);
@@ -185,8 +191,10 @@ int Player::Run() {
     if (options_.phoneScreenshot) {
       if (auto error = presenter->phone().Capture().WritePng(*options_.phoneScreenshot)) status = Refuse(*error);
     }
+    if (options_.glassesScreenshot) {
+      if (auto error = presenter->glasses()->Capture().WritePng(*options_.glassesScreenshot)) status = Refuse(*error);
+    }
   }
-  engine::FilePicker::Install(nullptr);
   engine::Debug::RemoveSink(console);
   engine::Debug::RemoveSink(watcher);
   return status;

@@ -26,6 +26,7 @@ struct PlayerOptions {
   bool untilLoaded = false;               // end the run when the first model load has ended
   std::optional<std::string> reportFile;  // where to write the JSON summary at the end of the run
   std::optional<std::string> phoneScreenshot;  // where to write the phone window's last frame as PNG
+  std::optional<std::string> glassesScreenshot;  // where to write the glasses window's last frame as PNG
 };
 
 }  // namespace host

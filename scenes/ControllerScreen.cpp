@@ -6,6 +6,7 @@
 #include "app/Dialog/YesNoDialog.h"
 #include "app/Manager/DialogManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -84,8 +85,8 @@ engine::Button& LabelledButton(const std::string& name, Transform& parent, Vecto
 }
 
 // A row: a button with the file's name. Its click is bound to the row's OnClicked().
-engine::Prefab& RowTemplate() {
-  static engine::Prefab& prefab = engine::Prefab::Create("FileListItem", [](GameObject& root) {
+engine::Prefab& MakeRowTemplate() {
+  return engine::Prefab::Create("FileListItem", [](GameObject& root) {
     root.AddComponent<RectTransform>().size = {1000, 120};
     auto& face = root.AddComponent<engine::Image>();
     auto& button = root.AddComponent<engine::Button>();
@@ -95,12 +96,11 @@ engine::Prefab& RowTemplate() {
     item._buttonText = Label("Label", root.transform(), {0, 0}, {960, 120}, "", engine::TextAnchor::MiddleLeft);
     button.onClick.AddListener(engine::Ref<app::FileListItem>(item), [](app::FileListItem& row) { row.OnClicked(); });
   });
-  return prefab;
 }
 
 // A dimmed overlay over the whole screen, then the question with its two buttons.
-engine::Prefab& YesNoDialogTemplate() {
-  static engine::Prefab& prefab = engine::Prefab::Create("YesNoDialog", [](GameObject& root) {
+engine::Prefab& MakeYesNoDialogTemplate() {
+  return engine::Prefab::Create("YesNoDialog", [](GameObject& root) {
     root.AddComponent<RectTransform>().size = {phoneWidth, phoneHeight};
     auto& dialog = root.AddComponent<app::YesNoDialog>();
     dialog.overlay = Panel("Overlay", root.transform(), {0, 0}, {phoneWidth, phoneHeight}, {0, 0, 0, 0.6f}).gameObject();
@@ -111,8 +111,17 @@ engine::Prefab& YesNoDialogTemplate() {
     dialog.yesButton = LabelledButton(yesButtonName, panel.transform(), {-200, -150}, {340, 120}, "はい");
     dialog.noButton = LabelledButton(noButtonName, panel.transform(), {200, -150}, {340, 120}, "いいえ");
   });
-  return prefab;
 }
+
+// The screen's templates, made once a player loop, so that loading the scene again makes none.
+struct ScreenTemplates {
+  explicit ScreenTemplates(engine::PlayerLoop&) {}
+
+  engine::Prefab& row = MakeRowTemplate();
+  engine::Prefab& yesNoDialog = MakeYesNoDialogTemplate();
+};
+
+ScreenTemplates& Templates() { return engine::PlayerLoop::Current().Service<ScreenTemplates>(); }
 
 }  // namespace
 
@@ -128,7 +137,7 @@ app::CustomController& BuildControllerScreen() {
   version.color = {0.85f, 0.85f, 0.85f, 1};
   controller._versionText = version;
   controller._fileListContents = ScrollingList(screen.transform());
-  controller._listItemTemplate = RowTemplate();
+  controller._listItemTemplate = Templates().row;
 
   const engine::Ref<app::CustomController> target = controller;
   LabelledButton(refreshButtonName, screen.transform(), {-350, -840}, {320, 140}, "Refresh")
@@ -149,7 +158,7 @@ app::CustomController& BuildControllerScreen() {
   glassLoading.SetActive(false);
   controller._glassloadingDialog = glassLoading;
 
-  GameObject::Create("DialogManager").AddComponent<app::DialogManager>().yesNoDialogTemplate = YesNoDialogTemplate();
+  GameObject::Create("DialogManager").AddComponent<app::DialogManager>().yesNoDialogTemplate = Templates().yesNoDialog;
   GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   return controller;
 }

@@ -4,6 +4,7 @@
 
 #include "app/Dialog/LoadingDialog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -52,16 +53,22 @@ T& Control(const std::string& name, engine::Transform& parent, Vector2 offset, V
 
 // The handles of the bounds visuals, at the corners of the unit box the bounds control fits to
 // a model's bounds; the presenter draws the box between them.
-engine::Prefab& BoundingBoxVisual() {
-  static engine::Prefab& prefab = engine::Prefab::Create("BoundingBoxVisual", [](GameObject& root) {
+engine::Prefab& MakeBoundingBoxVisual() {
+  return engine::Prefab::Create("BoundingBoxVisual", [](GameObject& root) {
     for (int corner = 0; corner < 8; ++corner) {
       GameObject::Create("Handle" + std::to_string(corner), &root.transform())
           .transform()
           .SetLocalPosition({corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f});
     }
   });
-  return prefab;
 }
+
+// Made once a player loop, so that loading the scene again makes none.
+struct StageTemplates {
+  explicit StageTemplates(engine::PlayerLoop&) {}
+
+  engine::Prefab& boundingBoxVisual = MakeBoundingBoxVisual();
+};
 
 // Gives a loading dialog object its panel, percentage, slider and cancel button.
 void FillLoadingDialog(GameObject& dialogObject, const Ref<app::ModelManager>& manager) {
@@ -99,7 +106,7 @@ app::ModelManager& BuildModelStage(app::CustomController& controller) {
   manager._mainCamera = camera;
   manager._customController = controller;
   manager._modelRoot = GameObject::Create("ModelRoot");
-  manager._boundingBoxVisual = BoundingBoxVisual();
+  manager._boundingBoxVisual = engine::PlayerLoop::Current().Service<StageTemplates>().boundingBoxVisual;
   const Ref<app::ModelManager> target = manager;
   FillLoadingDialog(*controller._controllerloadingDialog, target);
   FillLoadingDialog(*controller._glassloadingDialog, target);

@@ -47,7 +47,8 @@ class ModelLoader {
 
   std::function<void(engine::Ref<engine::GameObject>)> _loadCompleted;
   std::shared_ptr<engine::AssetLoaderContext> _currentLoaderContext;
-  // The loader's callbacks reach this wrapper only while it lives.
+  // A private field of our own, named as the engine names its fields: the loader's callbacks
+  // reach this wrapper only while it lives.
   std::shared_ptr<ModelLoader*> self_ = std::make_shared<ModelLoader*>(this);
 };
 

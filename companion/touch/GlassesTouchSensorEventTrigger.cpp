@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/java/Jvm.h"
 #include "engine/input/Keyboard.h"
 
 namespace companion {
@@ -35,6 +36,18 @@ constexpr std::array<Row, 10> rows{{
 
 void GlassesTouchSensorEventTrigger::Start() {
   _mainThreadContext = engine::SynchronizationContext::Current();
+  // A VM still starting in the background would hold this frame for as long as it takes: the rest
+  // of the start-up waits for it on the main thread while frames go on.
+  const bool waits = engine::Jvm::WhenStarted([link = std::weak_ptr<Link>(link_), context = _mainThreadContext] {
+    context->Post([link] {
+      const auto held = link.lock();
+      if (held && held->trigger != nullptr) held->trigger->CreatePlugin();
+    });
+  });
+  if (!waits) CreatePlugin();
+}
+
+void GlassesTouchSensorEventTrigger::CreatePlugin() {
   _zorvaPlugin = std::make_unique<zorva::ZorvaPlugin>();
   _zorvaPlugin->SetLogEnable(true);
   StartLibrary();

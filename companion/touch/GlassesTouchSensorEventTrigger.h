@@ -52,7 +52,7 @@ class GlassesTouchSensorEventTrigger : public engine::Behaviour {
  protected:
   // Captures the main thread's context, creates the facade, switches the library's logging on,
   // subscribes the handler and only then starts monitoring, which hands the library the handlers
-  // of that moment.
+  // of that moment. While the Java VM is still starting, all but the first step wait for it.
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -66,6 +66,8 @@ class GlassesTouchSensorEventTrigger : public engine::Behaviour {
     GlassesTouchSensorEventTrigger* trigger;  // changed on the main thread only
   };
 
+  // Creates the facade, switches the library's logging on and starts the library.
+  void CreatePlugin();
   void StartLibrary();
   void HandleGlassTouchGestureStatusChanged(const zorva::GlassTouchGestureStatus& status);
   static void RaiseRow(const std::weak_ptr<Link>& link, std::size_t row);

@@ -5,16 +5,16 @@
 namespace engine {
 namespace {
 
+// Set by the host or a test for one run; each new player loop starts from the defaults.
 struct ApplicationState {
+  explicit ApplicationState(PlayerLoop&) {}
+
   std::string version = MV_VERSION;
   std::string persistentDataPath;
   std::string streamingAssetsPath;
 };
 
-ApplicationState& State() {
-  static ApplicationState state;
-  return state;
-}
+ApplicationState& State() { return PlayerLoop::Current().Service<ApplicationState>(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 // What the application knows of itself: its version, its folders, and the request to quit.
+// The version and folders belong to the current player loop: a new loop starts from the defaults.
 
 #include <string>
 

@@ -5,15 +5,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/PlayerLoop.h"
 
 namespace engine {
+namespace {
+
+// The templates made while a loop runs; they go with it.
+struct Templates {
+  explicit Templates(PlayerLoop&) {}
+
+  std::vector<std::unique_ptr<Prefab>> prefabs;
+};
+
+}  // namespace
 
 Prefab::Prefab(std::string name, Builder build) : Object(std::move(name)), build_(std::move(build)) {}
 
 Prefab& Prefab::Create(std::string name, Builder build) {
-  static std::vector<std::unique_ptr<Prefab>> templates;
-  templates.push_back(std::unique_ptr<Prefab>(new Prefab(std::move(name), std::move(build))));
-  return *templates.back();
+  auto& prefabs = PlayerLoop::Current().Service<Templates>().prefabs;
+  prefabs.push_back(std::unique_ptr<Prefab>(new Prefab(std::move(name), std::move(build))));
+  return *prefabs.back();
 }
 
 GameObject& Instantiate(const Prefab& prefab, Transform* parent) {

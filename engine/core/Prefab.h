@@ -1,6 +1,6 @@
 #pragma once
 // A template of an object tree: the code that builds it anew and the root's local pose.
-// Templates live for the rest of the process, like assets.
+// A template lives as long as the player loop it was made in.
 
 #include <functional>
 #include <string>
@@ -17,7 +17,7 @@ class Prefab final : public Object {
  public:
   using Builder = std::function<void(GameObject& root)>;
 
-  // Creates a template; build adds the root's components and children.
+  // Creates a template in the current loop; build adds the root's components and children.
   static Prefab& Create(std::string name, Builder build);
 
   Vector3 localPosition{0, 0, 0};

@@ -71,8 +71,10 @@ void SceneManager::DontDestroyOnLoad(GameObject& root) {
 void SceneManager::ForEachGameObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
   auto& loop = PlayerLoop::Current();
   for (Scene* scene : {loop.activeScene_.get(), loop.persistentScene_.get()}) {
-    for (GameObject* root : scene->GetRootGameObjects()) {
-      if (!root->VisitHierarchy(includeInactive, visit)) return;
+    // By index, as the hierarchy's children are walked: copying the roots would cost an allocation
+    // on every search of the scene, which views make each frame.
+    for (std::size_t i = 0; i < scene->rootCount(); ++i) {
+      if (!scene->GetRoot(i).VisitHierarchy(includeInactive, visit)) return;
     }
   }
 }

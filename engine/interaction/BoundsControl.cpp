@@ -35,6 +35,19 @@ Bounds BoundsControl::LocalBounds() const {
   return box;
 }
 
+void BoundsControl::BeginHandleScale() {
+  scaleStartScale_ = transform().localScale();
+  scaleStartPosition_ = transform().position();
+  scaleCenter_ = transform().TransformPoint(LocalBounds().center);
+}
+
+void BoundsControl::ScaleFromHandle(float factor) {
+  const float held = factor > minimumScaleFactor ? factor : minimumScaleFactor;  // NaN held too
+  transform().SetLocalScale(scaleStartScale_ * held);
+  transform().SetPosition(scaleCenter_ + (scaleStartPosition_ - scaleCenter_) * held);
+  FitVisuals();
+}
+
 void BoundsControl::LateUpdate() { FitVisuals(); }
 
 void BoundsControl::FitVisuals() {

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 
@@ -23,6 +24,14 @@ class BoundsControl final : public Behaviour {
   // a zero box at its origin without renderers.
   Bounds LocalBounds() const;
 
+  // Starts a scaling by a corner handle: the object's scale, its position and its box's centre in
+  // the world now are what the scaling starts from.
+  void BeginHandleScale();
+  // Scales the object uniformly to factor times its scale at the start, about its box's centre;
+  // factors below minimumScaleFactor are held there, so that a model cannot shrink to nothing.
+  void ScaleFromHandle(float factor);
+  static constexpr float minimumScaleFactor = 0.05f;
+
  protected:
   void LateUpdate() override;
 
@@ -30,6 +39,9 @@ class BoundsControl final : public Behaviour {
   void FitVisuals();
 
   Ref<GameObject> visuals_;
+  Vector3 scaleStartScale_{1, 1, 1};
+  Vector3 scaleStartPosition_{0, 0, 0};
+  Vector3 scaleCenter_{0, 0, 0};
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/io/FilePicker.h"
 
 #include <atomic>
-#include <mutex>
 
 #include "engine/core/PlayerLoop.h"
 
@@ -9,28 +8,19 @@ namespace engine {
 namespace {
 
 struct InstalledPicker {
-  std::mutex mutex;
+  explicit InstalledPicker(PlayerLoop&) {}
+
   std::shared_ptr<FilePicker> picker;
 };
 
-InstalledPicker& Installed() {
-  static InstalledPicker installed;
-  return installed;
-}
+std::shared_ptr<FilePicker>& Installed() { return PlayerLoop::Current().Service<InstalledPicker>().picker; }
 
 }  // namespace
 
-void FilePicker::Install(std::shared_ptr<FilePicker> picker) {
-  std::lock_guard lock(Installed().mutex);
-  Installed().picker = std::move(picker);
-}
+void FilePicker::Install(std::shared_ptr<FilePicker> picker) { Installed() = std::move(picker); }
 
 void FilePicker::PickFile(Answer answer, std::vector<std::string> allowedFileTypes) {
-  std::shared_ptr<FilePicker> picker;
-  {
-    std::lock_guard lock(Installed().mutex);
-    picker = Installed().picker;
-  }
+  const std::shared_ptr<FilePicker> picker = Installed();
   // The answer is posted to the main thread, so it never runs inside the request and never twice.
   auto answered = std::make_shared<std::atomic<bool>>(false);
   Answer once = [queue = PlayerLoop::Current().mainThreadQueue(), answered,

@@ -2,8 +2,9 @@
 // The platform's file picker: lets the user pick one file by MIME type ("*/*": any file) and
 // answers later, once, on the main thread, with a local path the model loader can open, or with
 // none when nothing was picked. The picker never changes the picked file. Which picker serves is
-// installed by the host: a scripted one for tests and the command line, an interactive one for
-// the desktop windows. With none installed every request is answered with no path.
+// installed by the host into the current player loop: a scripted one for tests and the command
+// line, an interactive one for the desktop windows. With none installed (and in every new loop)
+// each request is answered with no path.
 
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@ class FilePicker {
 
   // Call on the main thread; the answer never comes within the call.
   static void PickFile(Answer answer, std::vector<std::string> allowedFileTypes);
-  // nullptr removes the installed picker.
+  // Call on the main thread; nullptr removes the installed picker.
   static void Install(std::shared_ptr<FilePicker> picker);
 
  protected:

@@ -1,6 +1,7 @@
 #include "engine/java/JavaMembers.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,10 +28,20 @@ struct Member {
   std::vector<jclass> checks;
 };
 
+// The public methods (or constructors) of a class as reflection gave them, with what every
+// lookup asks of each: asked once per class, not once per member looked up.
+struct Reflected {
+  jobjectArray all = nullptr;  // global
+  std::vector<std::string> names;
+  std::vector<bool> isStatic;
+};
+
 struct ClassEntry {
   jclass type = nullptr;  // global
   std::shared_mutex mutex;
   std::map<std::string, std::vector<Member>, std::less<>> members;
+  std::once_flag methodsFound, constructorsFound;
+  Reflected methods, constructors;
 };
 
 struct State {
@@ -77,7 +88,7 @@ JavaType KindOf(JNIEnv* env, jclass type, bool& isPrimitive) {
   if (env->IsSameObject(type, k.floatClass)) return JavaType::Float;
   if (env->IsSameObject(type, k.doubleClass)) return JavaType::Double;
   if (env->IsSameObject(type, k.voidClass)) return JavaType::Void;
-  const bool primitive = env->CallBooleanMethod(type, JavaMembers::MethodId(env, k.classClass, "isPrimitive", "()Z"));
+  const bool primitive = env->CallBooleanMethod(type, k.classIsPrimitive);
   Check(env);
   isPrimitive = primitive;
   if (primitive) return JavaType::Null;  // a primitive we do not pass: matches nothing
@@ -209,11 +220,38 @@ ClassEntry& Lookup(JNIEnv* env, jclass type) {
   return *state.classes.emplace(hash, std::move(entry))->second;
 }
 
+// The class's public methods, or its constructors, with their names and static-ness.
+const Reflected& ReflectedOf(JNIEnv* env, ClassEntry& entry, bool constructors) {
+  const auto& k = Shared().known;
+  Reflected& reflected = constructors ? entry.constructors : entry.methods;
+  std::call_once(constructors ? entry.constructorsFound : entry.methodsFound, [&] {
+    LocalRef<jobjectArray> all(env, static_cast<jobjectArray>(env->CallObjectMethod(
+                                        entry.type, constructors ? k.classGetConstructors : k.classGetMethods)));
+    Check(env);
+    Reflected found;
+    const jsize count = env->GetArrayLength(all.Get());
+    for (jsize i = 0; i < count && !constructors; ++i) {
+      LocalRef<> method(env, env->GetObjectArrayElement(all.Get(), i));
+      Check(env);
+      LocalRef<jstring> methodName(env, static_cast<jstring>(env->CallObjectMethod(method.Get(), k.methodGetName)));
+      Check(env);
+      found.names.push_back(JavaString::ToUtf8(env, methodName.Get()));
+      const jint modifiers = env->CallIntMethod(method.Get(), k.methodGetModifiers);
+      Check(env);
+      found.isStatic.push_back((modifiers & kStaticModifier) != 0);
+    }
+    found.all = static_cast<jobjectArray>(env->NewGlobalRef(all.Get()));
+    reflected = std::move(found);
+  });
+  return reflected;
+}
+
 // The candidates of one member: methods (or constructors) whose name, static-ness, parameter
 // kinds and result fit, found through reflection.
-std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_view name, std::span<JavaArgument> args,
-                            JavaType result) {
+std::vector<Member> Resolve(JNIEnv* env, ClassEntry& entry, char what, std::string_view name,
+                            std::span<JavaArgument> args, JavaType result) {
   const auto& k = Shared().known;
+  const jclass type = entry.type;
   std::vector<Member> found;
   if (what == 'F') {
     auto fieldName = JavaString::FromUtf8(env, name);
@@ -232,23 +270,19 @@ std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_vie
     if (fits) found.push_back(std::move(member));
     return found;
   }
-  LocalRef<jobjectArray> all(env, static_cast<jobjectArray>(env->CallObjectMethod(
-                                      type, what == 'C' ? k.classGetConstructors : k.classGetMethods)));
-  Check(env);
-  const jsize count = env->GetArrayLength(all.Get());
+  const Reflected& reflected = ReflectedOf(env, entry, what == 'C');
+  const jsize count = env->GetArrayLength(reflected.all);
   Member member;  // the candidate being tried; the references of its checks are freed unless it is kept
   try {
     for (jsize i = 0; i < count; ++i) {
       member = Member{};
-      LocalRef<> method(env, env->GetObjectArrayElement(all.Get(), i));
+      if (what != 'C') {
+        const auto index = static_cast<std::size_t>(i);
+        if (reflected.names[index] != name || reflected.isStatic[index] != (what == 'S')) continue;
+      }
+      LocalRef<> method(env, env->GetObjectArrayElement(reflected.all, i));
       Check(env);
       if (what != 'C') {
-        LocalRef<jstring> methodName(env, static_cast<jstring>(env->CallObjectMethod(method.Get(), k.methodGetName)));
-        Check(env);
-        if (JavaString::ToUtf8(env, methodName.Get()) != name) continue;
-        const jint modifiers = env->CallIntMethod(method.Get(), k.methodGetModifiers);
-        Check(env);
-        if (((modifiers & kStaticModifier) != 0) != (what == 'S')) continue;
         LocalRef<jclass> returnType(env,
                                     static_cast<jclass>(env->CallObjectMethod(method.Get(), k.methodGetReturnType)));
         Check(env);
@@ -284,35 +318,83 @@ std::vector<Member> Resolve(JNIEnv* env, jclass type, char what, std::string_vie
   return found;
 }
 
-// The member for this call: from the cache, or resolved and cached; then the first candidate
-// whose object parameters accept the objects given.
-const Member& Find(JNIEnv* env, jclass type, char what, std::string_view name, std::span<JavaArgument> args,
-                   jvalue* values, JavaType result) {
-  ClassEntry& entry = EntryOf(env, type);
-  thread_local std::string key;
+// The key of a member in its class's cache: member kind, name, argument kinds, result kind.
+void BuildKey(std::string& key, char what, std::string_view name, std::span<JavaArgument> args, JavaType result) {
   key.assign(1, what);
   key.append(name);
   key += '(';
   for (auto& arg : args) key += static_cast<char>(arg.Type());
   key += ')';
   key += static_cast<char>(result);
+}
 
-  const std::vector<Member>* candidates = nullptr;
+// The candidates of a member: from its class's cache, or resolved and cached there.
+const std::vector<Member>& CandidatesOf(JNIEnv* env, ClassEntry& entry, const std::string& key, char what,
+                                        std::string_view name, std::span<JavaArgument> args, JavaType result) {
   {
     std::shared_lock lock(entry.mutex);
-    if (auto it = entry.members.find(key); it != entry.members.end()) candidates = &it->second;
+    if (auto it = entry.members.find(key); it != entry.members.end()) return it->second;
   }
-  if (!candidates) {
-    auto resolved = Resolve(env, entry.type, what, name, args, result);
-    std::unique_lock lock(entry.mutex);
-    const auto [cached, inserted] = entry.members.try_emplace(key, std::move(resolved));
-    // Another thread cached the same member meanwhile: this resolution is dropped.
-    if (!inserted) {
-      for (const Member& dropped : resolved) DeleteChecks(env, dropped);
-    }
-    candidates = &cached->second;
+  auto resolved = Resolve(env, entry, what, name, args, result);
+  std::unique_lock lock(entry.mutex);
+  const auto [cached, inserted] = entry.members.try_emplace(key, std::move(resolved));
+  // Another thread cached the same member meanwhile: this resolution is dropped.
+  if (!inserted) {
+    for (const Member& dropped : resolved) DeleteChecks(env, dropped);
   }
-  for (const auto& member : *candidates) {
+  return cached->second;
+}
+
+// What one thread found for the members it called last, by the hash of their keys: a call that
+// hits its slot costs one class comparison, with no lock, no cache key built and no map searched.
+// The cached member lists are never removed, so a slot stays valid.
+struct RecentMember {
+  jclass type = nullptr;  // the class entry's global reference
+  std::string key;
+  const std::vector<Member>* candidates = nullptr;
+};
+
+// FNV-1a over the key's parts: names are short, and a general string hash costs more than the
+// rest of the lookup.
+std::size_t KeyHash(char what, std::string_view name, std::span<JavaArgument> args, JavaType result) {
+  std::uint32_t hash = 2166136261u;
+  const auto add = [&hash](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u; };
+  add(what);
+  for (char c : name) add(c);
+  for (auto& arg : args) add(static_cast<char>(arg.Type()));
+  add(static_cast<char>(result));
+  return hash;
+}
+
+// Whether the slot's key is this call's key, compared without building it.
+bool SameKey(const std::string& key, char what, std::string_view name, std::span<JavaArgument> args,
+             JavaType result) {
+  if (key.size() != name.size() + args.size() + 4 || key[0] != what || key.compare(1, name.size(), name) != 0)
+    return false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (key[name.size() + 2 + i] != static_cast<char>(args[i].Type())) return false;
+  }
+  return key.back() == static_cast<char>(result);
+}
+
+const std::vector<Member>& CachedCandidates(JNIEnv* env, jclass type, char what, std::string_view name,
+                                            std::span<JavaArgument> args, JavaType result) {
+  thread_local std::array<RecentMember, 64> recent;
+  RecentMember& slot = recent[KeyHash(what, name, args, result) % recent.size()];
+  if (slot.candidates && SameKey(slot.key, what, name, args, result) && env->IsSameObject(slot.type, type))
+    return *slot.candidates;
+  ClassEntry& entry = EntryOf(env, type);
+  BuildKey(slot.key, what, name, args, result);
+  slot.candidates = nullptr;  // stays empty if the resolution throws
+  slot.candidates = &CandidatesOf(env, entry, slot.key, what, name, args, result);
+  slot.type = entry.type;
+  return *slot.candidates;
+}
+
+// The member for this call: the first candidate whose object parameters accept the objects given.
+const Member& Find(JNIEnv* env, jclass type, char what, std::string_view name, std::span<JavaArgument> args,
+                   jvalue* values, JavaType result) {
+  for (const auto& member : CachedCandidates(env, type, what, name, args, result)) {
     bool fits = true;
     for (std::size_t i = 0; fits && i < member.checks.size(); ++i) {
       if (member.checks[i]) fits = env->IsInstanceOf(values[i].l, member.checks[i]);
@@ -352,6 +434,7 @@ void JavaMembers::Init(JNIEnv* env, jclass loaderOwner) {
   k.classGetConstructors = MethodId(env, k.classClass, "getConstructors", "()[Ljava/lang/reflect/Constructor;");
   k.classGetField = MethodId(env, k.classClass, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
   k.classIsAssignableFrom = MethodId(env, k.classClass, "isAssignableFrom", "(Ljava/lang/Class;)Z");
+  k.classIsPrimitive = MethodId(env, k.classClass, "isPrimitive", "()Z");
   LocalRef<jclass> method(env, env->FindClass("java/lang/reflect/Method"));
   Check(env);
   k.methodGetName = MethodId(env, method.Get(), "getName", "()Ljava/lang/String;");

@@ -31,6 +31,7 @@ struct KnownJava {
   jmethodID classGetConstructors = nullptr;
   jmethodID classGetField = nullptr;
   jmethodID classIsAssignableFrom = nullptr;
+  jmethodID classIsPrimitive = nullptr;
   jmethodID methodGetName = nullptr;
   jmethodID methodGetModifiers = nullptr;
   jmethodID methodGetParameterTypes = nullptr;

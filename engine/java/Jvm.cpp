@@ -3,10 +3,14 @@
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
+#include "engine/core/Debug.h"
 #include "engine/java/JavaException.h"
 #include "engine/java/JavaMembers.h"
 #include "engine/java/JavaProxy.h"
+#include "engine/java/JavaString.h"
 #include "engine/java/LocalRef.h"
 
 namespace engine {
@@ -20,6 +24,13 @@ struct VmState {
   // A VM was created, adopted, or tried and failed: there is no second attempt, as a VM that
   // failed to start leaves the process's VM settings half made.
   bool tried = false;
+  std::mutex waitMutex;  // starting and waiting
+  bool starting = false;
+  std::vector<std::function<void()>> waiting;  // called when the start in the background ends
+  std::thread starter;
+  ~VmState() {
+    if (starter.joinable()) starter.join();
+  }
 };
 
 VmState& Vm() {
@@ -76,6 +87,65 @@ void Jvm::Create(const JvmOptions& options) {
                              std::to_string(result) + ")");
   }
   Ready(vm, env);
+}
+
+void Jvm::CreateInBackground(JvmOptions options, std::function<void(const std::exception&)> onFailure) {
+  auto& state = Vm();
+  {
+    std::lock_guard lock(state.waitMutex);
+    if (state.starting || state.starter.joinable())
+      throw std::logic_error("The Java VM was started before; a process starts it once");
+    state.starting = true;
+  }
+  state.starter = std::thread([options = std::move(options), onFailure = std::move(onFailure)] {
+    try {
+      Create(options);
+      try {
+        WarmUp(Env(), options.warmClasses);
+      } catch (const std::exception& failure) {
+        // A VM that could not be warmed works all the same, only its first calls cost more.
+        Debug::LogWarning(std::string("The Java VM could not be warmed: ") + failure.what());
+      }
+    } catch (const std::exception& failure) {
+      onFailure(failure);
+    }
+    auto& state = Vm();
+    std::vector<std::function<void()>> waiting;
+    {
+      std::lock_guard lock(state.waitMutex);
+      state.starting = false;
+      waiting.swap(state.waiting);
+    }
+    for (auto& then : waiting) then();
+    // The thread that created the VM is attached to it; it must not end attached.
+    if (JavaVM* vm = state.vm.load()) vm->DetachCurrentThread();
+  });
+}
+
+bool Jvm::WhenStarted(std::function<void()> then) {
+  auto& state = Vm();
+  std::lock_guard lock(state.waitMutex);
+  if (!state.starting) return false;
+  state.waiting.push_back(std::move(then));
+  return true;
+}
+
+void Jvm::WarmUp(JNIEnv* env, const std::vector<std::string>& classNames) {
+  const auto& known = JavaMembers::Known();
+  LocalRef<jobjectArray> names(env,
+                               env->NewObjectArray(static_cast<jsize>(classNames.size()), known.stringClass, nullptr));
+  JavaException::ThrowIfPending(env);
+  for (std::size_t i = 0; i < classNames.size(); ++i) {
+    auto name = JavaString::FromUtf8(env, classNames[i]);
+    env->SetObjectArrayElement(names.Get(), static_cast<jsize>(i), name.Get());
+    JavaException::ThrowIfPending(env);
+  }
+  LocalRef<jclass> handler(env, env->FindClass("com/modelviewer/engine/java/NativeProxyHandler"));
+  JavaException::ThrowIfPending(env);
+  env->CallStaticVoidMethod(handler.Get(),
+                            JavaMembers::MethodId(env, handler.Get(), "warmUp", "([Ljava/lang/String;)V", true),
+                            names.Get());
+  JavaException::ThrowIfPending(env);
 }
 
 void Jvm::Adopt(JavaVM* vm) {

@@ -92,11 +92,20 @@ void CanvasPainter::Paint(ImDrawList& list, const Letterbox& box) {
   });
   tints_.clear();
   for (const CanvasEntry& canvas : canvases_) CollectTints(*canvas.root);
-  std::sort(tints_.begin(), tints_.end(), [](const Tint& a, const Tint& b) { return a.graphic < b.graphic; });
+  SortTints();
   for (const CanvasEntry& canvas : canvases_) {
     const Transform* parent = canvas.root->transform().parent();
     PaintObject(*canvas.root, parent != nullptr ? parent->localToWorldMatrix() : Matrix4x4(1));
   }
+}
+
+void CanvasPainter::PaintCanvas(ImDrawList& list, const Letterbox& box, GameObject& canvas, const Matrix4x4& toPaint) {
+  list_ = &list;
+  box_ = &box;
+  tints_.clear();
+  CollectTints(canvas);
+  SortTints();
+  PaintObject(canvas, toPaint);
 }
 
 void CanvasPainter::CollectCanvases(GameObject& object) {
@@ -121,6 +130,10 @@ void CanvasPainter::CollectTints(GameObject& object) {
     if (const Graphic* target = selectable->targetGraphic.TryGet()) tints_.push_back({target, selectable->fadedTintColor()});
   }
   ForEachChild(object, [this](GameObject& child) { CollectTints(child); });
+}
+
+void CanvasPainter::SortTints() {
+  std::sort(tints_.begin(), tints_.end(), [](const Tint& a, const Tint& b) { return a.graphic < b.graphic; });
 }
 
 Color CanvasPainter::TintOf(const Graphic& graphic) const {

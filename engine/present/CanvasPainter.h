@@ -29,6 +29,9 @@ class CanvasPainter {
 
   // Paints into the draw list, canvas units mapped to its pixels by the letterbox.
   void Paint(ImDrawList& list, const Letterbox& box);
+  // Paints one canvas's tree alone (a world-space one into its texture): toPaint takes a point from
+  // the space of the canvas object's parent to the letterbox's canvas units.
+  void PaintCanvas(ImDrawList& list, const Letterbox& box, GameObject& canvas, const Matrix4x4& toPaint);
 
  private:
   struct CanvasEntry {
@@ -49,6 +52,7 @@ class CanvasPainter {
 
   void CollectCanvases(GameObject& object);
   void CollectTints(GameObject& object);
+  void SortTints();
   // world is the object's parent's local-to-world matrix, carried down so that each object costs
   // one matrix product rather than a walk up the tree.
   void PaintObject(GameObject& object, const Matrix4x4& parentToWorld);

@@ -13,7 +13,11 @@ namespace engine {
 
 class GpuTextures {
  public:
-  GpuTextures() = default;
+  // UI images keep their bytes as the display's colours; material textures are sRGB, read back as
+  // linear colour, and have mipmaps, as a model seen small or at a slant samples them.
+  enum class Usage { Ui, Material };
+
+  explicit GpuTextures(Usage usage = Usage::Ui) : usage_(usage) {}
   // Frees every texture; the GL context must be current.
   ~GpuTextures();
   GpuTextures(const GpuTextures&) = delete;
@@ -24,13 +28,17 @@ class GpuTextures {
   // Frees the copies of textures nobody holds any more; call once a frame with the context current.
   void Sweep();
   std::size_t size() const { return entries_.size(); }
+  // Whether the texture, once uploaded, has pixels that are not fully opaque.
+  bool IsTranslucent(const Texture& texture) const;
 
  private:
   struct Entry {
     std::weak_ptr<const Texture> texture;
     std::uint32_t name = 0;
+    bool translucent = false;
   };
 
+  Usage usage_;
   std::unordered_map<const Texture*, Entry> entries_;
 };
 

@@ -16,6 +16,9 @@ Presenter::Presenter(PlayerLoop& loop, const Settings& settings)
   ui_ = std::make_unique<UiRenderer>(std::move(font));
   textures_ = std::make_unique<GpuTextures>();
   phone_ = std::make_unique<PhoneView>(gpu_, *ui_, *textures_, settings.phoneScreenSize, settings.phoneWindowSize);
+  if (settings.glasses) {
+    glasses_ = std::make_unique<GlassesView>(gpu_, *ui_, *textures_, settings.glassesScreenSize, settings.glassesWindowSize);
+  }
   gpu_.MakeCurrent(phone_->window().handle());
   vsync_ = settings.vsync && gpu_.EnableVsync(true);
   if (!settings.vsync) gpu_.EnableVsync(false);
@@ -33,6 +36,7 @@ Presenter::~Presenter() {
   self_.reset();
   // GPU resources go while their context is current, before the context itself.
   gpu_.MakeCurrent(nullptr);
+  glasses_.reset();
   phone_.reset();
   textures_.reset();
   ui_.reset();
@@ -47,15 +51,24 @@ void Presenter::PumpEvents() {
       loop_.RequestQuit();
       continue;
     }
+    if (glasses_ && glasses_->Handle(event)) continue;
     phone_->Handle(event);
   }
   phone_->EndInputFrame();
+  if (glasses_) glasses_->EndInputFrame();
 }
 
 void Presenter::Render() {
   gpu_.MakeCurrent(phone_->window().handle());
   textures_->Sweep();
   ui_->UpdateFonts();
+  if (glasses_) {
+    // One wait for the display a frame: the phone's swap waits, the glasses' does not.
+    if (vsync_) gpu_.EnableVsync(false);
+    glasses_->Present();
+    gpu_.MakeCurrent(phone_->window().handle());
+    if (vsync_) gpu_.EnableVsync(true);
+  }
   phone_->Present();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop presentation of a player loop: the display, the one GL context, the UI renderer
-// with its font, the GPU resources keyed by the engine objects they show, and one window a view,
-// for now the phone screen's. At the loop's input stage it takes the windows' events (before the
+// with its font, the GPU resources keyed by the engine objects they show, and one window a view:
+// the phone screen's and, unless asked not to, the glasses'. At the loop's input stage it takes the windows' events (before the
 // input system applies its queue, so devices see them in the same frame); at the render stage,
 // after the layout pass, it draws every view. Closing a window quits the loop.
 
@@ -10,6 +10,7 @@
 #include "engine/events/Delegate.h"
 #include "engine/math/Vector.h"
 #include "engine/present/GpuContext.h"
+#include "engine/present/GlassesView.h"
 #include "engine/present/GpuTextures.h"
 #include "engine/present/PhoneView.h"
 #include "engine/present/UiRenderer.h"
@@ -24,6 +25,9 @@ class Presenter {
   struct Settings {
     Vector2 phoneScreenSize{1080, 1920};  // canvas units
     Vector2 phoneWindowSize{540, 960};    // pixels
+    bool glasses = true;                  // open the glasses' window too
+    Vector2 glassesScreenSize{1920, 1080};  // the glasses' picture, for its aspect
+    Vector2 glassesWindowSize{960, 540};    // pixels
     bool vsync = true;
   };
 
@@ -35,6 +39,8 @@ class Presenter {
   Presenter& operator=(const Presenter&) = delete;
 
   PhoneView& phone() { return *phone_; }
+  // The glasses' view; nullptr when the settings asked for none.
+  GlassesView* glasses() { return glasses_.get(); }
   UiRenderer& ui() { return *ui_; }
   GpuTextures& textures() { return *textures_; }
   // Whether swaps wait for the display's refresh, so that the host need not pace frames itself.
@@ -52,6 +58,7 @@ class Presenter {
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<GpuTextures> textures_;
   std::unique_ptr<PhoneView> phone_;
+  std::unique_ptr<GlassesView> glasses_;
   bool vsync_ = false;
   Delegate<void()>::Handler onBeforeInput_;
   // Lets the loop's render system know the presenter is gone.

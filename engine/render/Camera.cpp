@@ -1,14 +1,24 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 
 Camera* Camera::main() {
-  for (Camera* camera : FindObjectsOfType<Camera>()) {
-    if (camera->isActiveAndEnabled()) return camera;
-  }
-  return nullptr;
+  // Asked every frame by the views: the walk stops at the first camera and allocates nothing.
+  Camera* found = nullptr;
+  SceneManager::ForEachGameObject(false, [&found](GameObject& object) {
+    for (const auto& component : object.components()) {
+      auto* camera = dynamic_cast<Camera*>(component.get());
+      if (camera != nullptr && camera->isActiveAndEnabled()) {
+        found = camera;
+        return false;
+      }
+    }
+    return true;
+  });
+  return found;
 }
 
 }  // namespace engine

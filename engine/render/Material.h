@@ -14,6 +14,7 @@ class Material {
   std::string name;
   Vector4 color{1, 1, 1, 1};  // linear RGBA
   std::shared_ptr<const Texture> mainTexture;
+  bool doubleSided = false;  // both faces drawn, rather than the front ones only
 };
 
 }  // namespace engine

@@ -20,6 +20,9 @@ class Mesh {
   // Fits bounds to the vertices; an empty mesh gets a zero box at the origin.
   void RecalculateBounds();
   std::size_t triangleCount() const;
+  // Tells whoever keeps a copy of the mesh (the GPU's) that its arrays changed.
+  void MarkModified() { ++revision_; }
+  std::uint64_t revision() const { return revision_; }
 
   std::string name;
   std::vector<Vector3> vertices;
@@ -29,6 +32,9 @@ class Mesh {
   std::vector<BoneWeight> boneWeights;                // one a vertex, or none
   std::vector<Matrix4x4> bindposes;  // one a bone: from the mesh's space into the bone's when it was bound
   Bounds bounds;
+
+ private:
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

@@ -77,7 +77,6 @@ class CustomControllerTest : public testing::PhoneScreenFixture {
     controller.FileItemClicked += engine::Delegate<void(FileTypes, fs::path)>::Handler(
         [this](FileTypes type, fs::path file) { requests.push_back({type, file.string()}); });
   }
-  ~CustomControllerTest() override { engine::FilePicker::Install(nullptr); }
 
   static engine::Prefab& RowTemplate() {
     return engine::Prefab::Create("Row", [](GameObject& root) {

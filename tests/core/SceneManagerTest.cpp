@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "tests/support/EngineTest.h"
@@ -71,6 +73,21 @@ TEST_F(PlayerLoopTest, AServiceIsMadeOnceAndRunsItsSystemsEachFrame) {
   EXPECT_EQ(&loop->Service<CountingService>(), &service);
   RunFrames(3);
   EXPECT_EQ(service.frames, 3);
+}
+
+TEST_F(PlayerLoopTest, ANewLoopStartsWithTheBuiltVersionNoFoldersAndNoTemplates) {
+  const std::string builtVersion = Application::version();
+  Application::SetVersion("9.9.9");
+  Application::SetPersistentDataPath("/data");
+  Application::SetStreamingAssetsPath("/assets");
+  const Ref<Prefab> prefab = Prefab::Create("Template", {});
+
+  loop.reset();
+  loop = std::make_unique<PlayerLoop>(clock);
+  EXPECT_EQ(Application::version(), builtVersion);
+  EXPECT_EQ(Application::persistentDataPath(), "");
+  EXPECT_EQ(Application::streamingAssetsPath(), "");
+  EXPECT_FALSE(prefab) << "a template goes with its loop";
 }
 
 }  // namespace

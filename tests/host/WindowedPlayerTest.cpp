@@ -98,6 +98,29 @@ TEST_F(WindowedPlayerTest, AScreenshotThatCannotBeWrittenIsRefusedAtStart) {
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_EQ(Run("--headless --frames 1 --screenshot-phone '" + (folder / "p.png").string() + "'"), 2);
   EXPECT_THAT(Err(), HasSubstr("--screenshot-phone needs the phone window"));
+  EXPECT_EQ(Run("--headless --frames 1 --screenshot-glasses '" + (folder / "g.png").string() + "'"), 2);
+  EXPECT_THAT(Err(), HasSubstr("--screenshot-glasses needs the glasses window"));
+}
+
+TEST_F(WindowedPlayerTest, TheGlassesWindowOpensBesideThePhoneAndItsScreenshotShowsTheLoadedModel) {
+  const fs::path shot = folder / "glasses.png";
+  ASSERT_EQ(Run("--tap HumanHeart_FBX.fbx --answer yes --until-loaded --screenshot-glasses '" + shot.string() + "'"), 0)
+      << Err();
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(width, 960);
+  EXPECT_EQ(height, 540);
+  // The heart's red, in the middle of the picture where the fitted model stands.
+  int red = 0;
+  for (int y = height / 4; y < height * 3 / 4; ++y) {
+    for (int x = width / 4; x < width * 3 / 4; ++x) {
+      const unsigned char* p = pixels + (y * width + x) * 4;
+      red += p[0] > 100 && p[0] > 2 * p[1] && p[0] > 2 * p[2] ? 1 : 0;
+    }
+  }
+  stbi_image_free(pixels);
+  EXPECT_GT(red, 10000);
 }
 
 }  // namespace

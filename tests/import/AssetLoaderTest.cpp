@@ -19,6 +19,7 @@
 #include "engine/import/LoadedModel.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/import/LoadRecorder.h"
 #include "tests/import/TestModels.h"
 #include "tests/render/TestGeometry.h"
@@ -64,6 +65,7 @@ class AssetLoaderTest : public testing::EngineTest {
 struct SampleCase {
   std::string file;
   std::size_t renderers;
+  std::size_t skinned;  // of the renderers, those that bones move
   std::vector<std::string> clips;
   std::size_t texturedMaterials;
 };
@@ -95,14 +97,23 @@ TEST_P(SampleLoadTest, LoadsHiddenWithItsMeshesMaterialsAndClipsInCallbackOrder)
   EXPECT_EQ(root.name, std::filesystem::path(sample.file).stem().string());
   ASSERT_NE(root.GetComponent<LoadedModel>(), nullptr);
   EXPECT_EQ(root.GetComponent<LoadedModel>()->filename, (sampleFolder / sample.file).string());
-  const auto renderers = root.GetComponentsInChildren<MeshRenderer>(true);
+  const auto renderers = root.GetComponentsInChildren<Renderer>(true);
   EXPECT_EQ(renderers.size(), sample.renderers);
+  EXPECT_EQ(root.GetComponentsInChildren<SkinnedMeshRenderer>(true).size(), sample.skinned);
   std::size_t textured = 0;
-  for (const MeshRenderer* renderer : renderers) {
-    ASSERT_TRUE(renderer->mesh);
-    EXPECT_GT(renderer->mesh->triangleCount(), 0u);
+  for (const Renderer* renderer : renderers) {
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
+    const auto& mesh = skinned != nullptr ? skinned->sharedMesh : dynamic_cast<const MeshRenderer&>(*renderer).mesh;
+    ASSERT_TRUE(mesh);
+    EXPECT_GT(mesh->triangleCount(), 0u);
     EXPECT_GT(renderer->localBounds().extents.x + renderer->localBounds().extents.y, 0.0f);
-    ASSERT_EQ(renderer->sharedMaterials.size(), renderer->mesh->subMeshes.size());
+    ASSERT_EQ(renderer->sharedMaterials.size(), mesh->subMeshes.size());
+    if (skinned != nullptr) {
+      EXPECT_EQ(mesh->boneWeights.size(), mesh->vertices.size());
+      EXPECT_EQ(skinned->bones.size(), mesh->bindposes.size());
+      EXPECT_TRUE(skinned->rootBone) << "the skeleton's top joint";
+      for (const auto& bone : skinned->bones) EXPECT_TRUE(bone) << "every bone is a node of the model";
+    }
     for (const auto& material : renderer->sharedMaterials) {
       ASSERT_TRUE(material);
       if (material->mainTexture && material->mainTexture->width > 0) ++textured;
@@ -114,10 +125,10 @@ TEST_P(SampleLoadTest, LoadsHiddenWithItsMeshesMaterialsAndClipsInCallbackOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleLoadTest,
-                         ::testing::Values(SampleCase{"HumanHeart_FBX.fbx", 2, {"Beat"}, 0},
-                                           SampleCase{"MTB Full Suspension.obj", 13, {}, 13},
-                                           SampleCase{"Rocking_Chair.glb", 5, {"Rocking"}, 0},
-                                           SampleCase{"WomWithPaddleFree.glb", 5, {"Paddling", "Idle"}, 0}),
+                         ::testing::Values(SampleCase{"HumanHeart_FBX.fbx", 2, 0, {"Beat"}, 0},
+                                           SampleCase{"MTB Full Suspension.obj", 13, 0, {}, 13},
+                                           SampleCase{"Rocking_Chair.glb", 5, 0, {"Rocking"}, 0},
+                                           SampleCase{"WomWithPaddleFree.glb", 5, 4, {"Paddling", "Idle"}, 0}),
                          [](const auto& info) {
                            std::string name = std::filesystem::path(info.param.file).stem().string();
                            std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });

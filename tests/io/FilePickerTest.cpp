@@ -29,8 +29,6 @@ class EagerPicker final : public FilePicker {
 
 class FilePickerTest : public testing::EngineTest {
  protected:
-  ~FilePickerTest() override { FilePicker::Install(nullptr); }
-
   // Asks for a file and keeps what the picker answers, with the thread it answered on.
   void Pick() {
     FilePicker::PickFile(
@@ -64,6 +62,19 @@ TEST_F(FilePickerTest, WithoutAPickerTheAnswerIsNoPath) {
   Pick();
   RunFrames(1);
   EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt}));
+}
+
+TEST_F(FilePickerTest, APickerInstalledInAnEarlierLoopIsGoneInTheNext) {
+  auto picker = std::make_shared<ScriptedFilePicker>();
+  picker->Enqueue("/phone/Download/MODEL.FBX");
+  FilePicker::Install(picker);
+  loop.reset();
+  loop = std::make_unique<PlayerLoop>(clock);
+
+  Pick();
+  RunFrames(1);
+  EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt}));
+  EXPECT_TRUE(picker->requests().empty());
 }
 
 TEST_F(FilePickerTest, APickerAnsweringFromAnotherThreadIsHeardOnceOnTheMainThread) {

@@ -50,6 +50,16 @@ TEST_F(JavaBridgeTest, OverloadsAreChosenByTheKindsAndClassesOfTheArguments) {
   EXPECT_EQ(probe.Call<std::string>("pick", JavaObject(kProbe)), "BridgeProbe");
 }
 
+TEST_F(JavaBridgeTest, OneMemberCalledInTurnOnObjectsOfTwoClassesReachesEachClassOwn) {
+  const JavaObject builder("java.lang.StringBuilder", "built");
+  for (int turn = 0; turn < 3; ++turn) {
+    EXPECT_EQ(builder.Call<std::string>("toString"), "built");
+    EXPECT_EQ(probe.Call<std::string>("toString").rfind(kProbe, 0), 0u);
+    EXPECT_EQ(probe.Call<std::string>("name"), "probe");
+    EXPECT_THROW(builder.Call<std::string>("name"), JavaException);
+  }
+}
+
 TEST_F(JavaBridgeTest, StaticFieldsAndMethodsOfAClass) {
   EXPECT_EQ(probeClass.GetStatic<std::int32_t>("counter"), 7);
   EXPECT_EQ(probeClass.GetStatic<double>("ratio"), 0.25);
@@ -144,6 +154,7 @@ TEST_F(JavaBridgeTest, ThreadsOfOursAreAttachedAndShareObjects) {
 
 TEST_F(JavaBridgeTest, AHandleReleasesItsGlobalReference) {
   testing::TestJvm::GlobalReferenceCount();
+  probe.Call<JavaObject>("self");  // the bridge's own lookups keep references of their own
   const int before = testing::TestJvm::GlobalReferenceCount();
   std::vector<JavaObject> objects;
   for (int i = 0; i < 10; ++i) objects.push_back(probe.Call<JavaObject>("self"));

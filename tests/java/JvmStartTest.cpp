@@ -16,7 +16,7 @@ TEST(JvmStartTest, AVmThatCannotStartIsAClearErrorAndTheProcessGoesOnWithoutJava
   EXPECT_THROW(JavaObject("java.lang.Object"), std::logic_error);
 
   try {
-    Jvm::Create({{MV_ENGINE_JAVA_JAR}, {"-Xno-such-option"}});
+    Jvm::Create({{MV_ENGINE_JAVA_JAR}, {"-Xno-such-option"}, {}});
     FAIL() << "the VM started";
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()),
@@ -24,7 +24,7 @@ TEST(JvmStartTest, AVmThatCannotStartIsAClearErrorAndTheProcessGoesOnWithoutJava
   }
   EXPECT_FALSE(Jvm::IsRunning());
   EXPECT_THROW(JavaObject("java.lang.Object"), std::logic_error);
-  EXPECT_THROW(Jvm::Create({{MV_ENGINE_JAVA_JAR}, {}}), std::logic_error) << "no second attempt";
+  EXPECT_THROW(Jvm::Create({{MV_ENGINE_JAVA_JAR}, {}, {}}), std::logic_error) << "no second attempt";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace engine::testing {
 void TestJvm::Start(const std::vector<std::string>& classPath) {
   static std::once_flag once;
   std::call_once(once, [&] {
-    JvmOptions options{classPath, {"-Xmx256m"}};
+    JvmOptions options{classPath, {"-Xmx256m"}, {}};
     if (const char* check = std::getenv("MV_JNI_CHECK"); check && std::string(check) == "1") {
       options.options.emplace_back("-Xcheck:jni");
     }

@@ -117,7 +117,6 @@ TEST_F(FilePickerScreenTest, TheInstalledPickerOpensInTheDataFolderAndAnswersOnT
   TapOn("b.obj");
   RunFrames(1);
   EXPECT_EQ(picked, (root / "b.obj").string());
-  FilePicker::Install(nullptr);
 }
 
 }  // namespace

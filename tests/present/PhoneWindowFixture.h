@@ -19,11 +19,13 @@ using Rgba = std::array<std::uint8_t, 4>;
 
 class PhoneWindowFixture : public EngineTest {
  protected:
-  PhoneWindowFixture() : presenter(*loop, Settings()) {}
+  // The phone suites look at the phone alone; the glasses' suites open both windows.
+  explicit PhoneWindowFixture(bool withGlasses = false) : presenter(*loop, Settings(withGlasses)) {}
 
-  static Presenter::Settings Settings() {
+  static Presenter::Settings Settings(bool withGlasses) {
     Presenter::Settings settings;
     settings.vsync = false;
+    settings.glasses = withGlasses;
     return settings;
   }
 
@@ -40,9 +42,12 @@ class PhoneWindowFixture : public EngineTest {
   }
 
   void PushMouseButton(Vector2 pixel, bool down, std::uint8_t button = SDL_BUTTON_LEFT) {
+    PushMouseButton(phone().window(), pixel, down, button);
+  }
+  static void PushMouseButton(const ViewWindow& window, Vector2 pixel, bool down, std::uint8_t button = SDL_BUTTON_LEFT) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.windowID = phone().window().id();
+    event.button.windowID = window.id();
     event.button.button = button;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = static_cast<int>(pixel.x);
@@ -50,10 +55,13 @@ class PhoneWindowFixture : public EngineTest {
     SDL_PushEvent(&event);
   }
   void PushMouseMotion(Vector2 pixel, Vector2 moved, bool leftHeld) {
+    PushMouseMotion(phone().window(), pixel, moved, leftHeld ? SDL_BUTTON_LMASK : 0);
+  }
+  static void PushMouseMotion(const ViewWindow& window, Vector2 pixel, Vector2 moved, std::uint32_t buttons) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
-    event.motion.windowID = phone().window().id();
-    event.motion.state = leftHeld ? SDL_BUTTON_LMASK : 0;
+    event.motion.windowID = window.id();
+    event.motion.state = buttons;
     event.motion.x = static_cast<int>(pixel.x);
     event.motion.y = static_cast<int>(pixel.y);
     event.motion.xrel = static_cast<int>(moved.x);

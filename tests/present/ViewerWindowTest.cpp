@@ -2,24 +2,20 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/CustomController/CustomController.h"
 #include "app/CustomController/FileListItem.h"
 #include "app/Dialog/LoadingDialog.h"
 #include "app/Dialog/YesNoDialog.h"
-#include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/RuntimeInitializer.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "scenes/BuildList.h"
-#include "scenes/RuntimeInitializers.h"
 #include "tests/import/RunFramesUntil.h"
 #include "tests/present/PhoneWindowFixture.h"
+#include "tests/present/ViewerScene.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -38,28 +34,11 @@ bool Dark(const Rgba& pixel) { return pixel[0] + pixel[1] + pixel[2] < 3 * 100; 
 class ViewerWindowTest : public testing::PhoneWindowFixture {
  protected:
   void Start(int extraFiles = 0) {
-    fs::create_directories(data / "Samples");
-    for (const auto& sample : fs::directory_iterator(MV_PACKAGED_ASSETS_DIR)) {
-      fs::copy_file(sample.path(), data / "Samples" / sample.path().filename());
-    }
-    // Not a model: a load of it fails, so that nothing else reports progress.
-    std::ofstream(data / "broken.obj") << "this is no model";
-    for (int i = 1; i <= extraFiles; ++i) std::ofstream(data / ("model" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".obj"));
-    Application::SetPersistentDataPath(data.string());
-    Application::SetStreamingAssetsPath(MV_PACKAGED_ASSETS_DIR);
-    SceneManager::SetBuildList(scenes::BuildList());
-    RuntimeInitializer::RunBeforeSceneLoad(scenes::RuntimeInitializers());
-    SceneManager::LoadScene(0);
-    SceneManager::ApplyPendingLoad();
+    testing::StartViewerScene(data, extraFiles);
     RunFrames(3);
   }
 
-  static RectTransform& Row(const std::string& fileName) {
-    for (app::FileListItem* row : FindObjectsOfType<app::FileListItem>()) {
-      if (row->fileInfo().filename() == fileName) return *row->GetComponent<RectTransform>();
-    }
-    throw std::runtime_error("no row " + fileName);
-  }
+  static RectTransform& Row(const std::string& fileName) { return testing::ListRow(fileName); }
   // A point of the row's face away from its label.
   Vector2 FaceOf(const RectTransform& row) {
     const Rect area = row.rect();

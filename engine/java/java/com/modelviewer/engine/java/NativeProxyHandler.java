@@ -28,6 +28,26 @@ final class NativeProxyHandler implements InvocationHandler {
         return Proxy.newProxyInstance(type.getClassLoader(), new Class<?>[] {type}, handler);
     }
 
+    /**
+     * Does once what a VM pays for on first use, so that a VM started in the background pays it
+     * there: the bootstrap of lambdas, and for each class named its loading and the proxy classes
+     * of the interfaces of its own loader that its public methods take.
+     */
+    static void warmUp(String[] classNames) throws ClassNotFoundException {
+        InvocationHandler nothing = (proxy, method, args) -> null;
+        ClassLoader loader = NativeProxyHandler.class.getClassLoader();
+        for (String name : classNames) {
+            Class<?> type = Class.forName(name, true, loader);
+            for (Method method : type.getMethods()) {
+                for (Class<?> parameter : method.getParameterTypes()) {
+                    if (parameter.isInterface() && parameter.getClassLoader() == type.getClassLoader()) {
+                        Proxy.newProxyInstance(parameter.getClassLoader(), new Class<?>[] {parameter}, nothing);
+                    }
+                }
+            }
+        }
+    }
+
     @Override
     public Object invoke(Object proxy, Method method, Object[] args) {
         String name = method.getName();
