@@ -1,5 +1,7 @@
 #include "host/CommandLine.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -19,11 +21,10 @@
 namespace host {
 namespace {
 
-struct Option {
-  std::string_view name;
-  std::string_view valueName;  // empty for a flag
-  std::string_view help;
-  std::function<std::optional<std::string>(PlayerOptions&, std::string_view value)> apply;  // an error, or none
+// A refused value. Thrown past CLI11, which would put the option's name and a colon before a
+// validator's message, so that the user reads our text whole.
+struct Refusal {
+  std::string message;
 };
 
 template <class Number>
@@ -62,123 +63,119 @@ std::optional<std::string> WriteProblem(const std::string& path) {
   return ::access(folderName, W_OK | X_OK) == 0 ? std::nullopt : std::optional(reason(errno));
 }
 
-// Takes the value of an option naming a file that the run writes at its end, or refuses it now.
-std::optional<std::string> TakeOutputFile(std::string_view option, std::string_view value,
-                                          std::optional<std::string>& file) {
-  const std::string path(value);
-  if (auto problem = WriteProblem(path)) return std::string(option) + ": cannot write " + path + ": " + *problem;
-  file = path;
-  return std::nullopt;
-}
-
 std::string SceneNames() {
   std::string names;
   for (const auto& scene : scenes::BuildList()) names += (names.empty() ? "" : ", ") + scene.name;
   return names;
 }
 
-const std::vector<Option>& Options() {
-  static const std::vector<Option> options = {
-      {"--headless", "", "run without windows (for machines without a display)",
-       [](PlayerOptions& o, std::string_view) -> std::optional<std::string> {
-         o.headless = true;
-         return std::nullopt;
-       }},
-      {"--data", "DIR", "the persistent data folder (created when missing)",
-       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         o.dataFolder = value;
-         return std::nullopt;
-       }},
-      {"--assets", "DIR", "the packaged-assets folder (default: the one the build made)",
-       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         o.assetsFolder = value;
-         return std::nullopt;
-       }},
-      {"--frames", "N", "run N frames, then quit",
-       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         auto frames = ParseNumber<long>(value);
-         if (!frames || *frames < 0) return "--frames needs a whole number of frames, not '" + std::string(value) + "'";
-         o.frameLimit = *frames;
-         return std::nullopt;
-       }},
-      {"--fps", "F", "frames per second (default 60; 0 runs frames back to back)",
-       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         // Below one frame a second the player would look hung; nan and inf are no rate at all.
-         auto fps = ParseNumber<double>(value);
-         if (!fps || !(*fps == 0 || (std::isfinite(*fps) && *fps >= 1))) {
-           return "--fps needs 0 or a number of frames per second of at least 1, not '" + std::string(value) + "'";
-         }
-         o.framesPerSecond = *fps;
-         return std::nullopt;
-       }},
-      {"--scene", "NAME|INDEX", "start in this scene of the build list (default: the first)",
-       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         const auto index = SceneIndex(value);
-         if (!index) {
-           return "--scene needs a scene of the build list (" + SceneNames() + "), not '" + std::string(value) + "'";
-         }
-         o.firstScene = *index;
-         return std::nullopt;
-       }},
-      {"--keys", "SCRIPT", "arrow-key presses on a timeline, e.g. down@0.1-0.2,left@0.5",
-       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         try {
-           o.keys = engine::KeyScript::Parse(value);
-         } catch (const engine::ArgumentException& error) {
-           return "--keys: " + std::string(error.what());
-         }
-         return std::nullopt;
-       }},
-      {"--help", "", "print this text",
-       [](PlayerOptions& o, std::string_view) -> std::optional<std::string> {
-         o.showHelp = true;
-         return std::nullopt;
-       }},
-      {"--list", "", "print the file list's rows once start-up has built it, one a line: type, tab, file name",
-       [](PlayerOptions& o, std::string_view) -> std::optional<std::string> {
-         o.listRows = true;
-         return std::nullopt;
-       }},
-      {"--tap", "NAME", "tap the first row of the file list with that file name",
-       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         o.tapRow = value;
-         return std::nullopt;
-       }},
-      {"--pick", "PATH", "press the button that opens the file picker and pick PATH",
-       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         o.pick = true;
-         o.pickedPath = value;
-         return std::nullopt;
-       }},
-      {"--pick-cancel", "", "press the button that opens the file picker and cancel it",
-       [](PlayerOptions& o, std::string_view) -> std::optional<std::string> {
-         o.pick = true;
-         o.pickedPath.reset();
-         return std::nullopt;
-       }},
-      {"--until-loaded", "", "run until the first model load ends, then quit (exit status 1 when it fails)",
-       [](PlayerOptions& o, std::string_view) -> std::optional<std::string> {
-         o.untilLoaded = true;
-         return std::nullopt;
-       }},
-      {"--report", "FILE", "write a JSON summary of the final state to FILE at the end of the run",
-       [](PlayerOptions& o, std::string_view value) { return TakeOutputFile("--report", value, o.reportFile); }},
-      {"--screenshot-phone", "FILE", "write the phone window's last frame to FILE as PNG at the end of the run",
-       [](PlayerOptions& o, std::string_view value) {
-         return TakeOutputFile("--screenshot-phone", value, o.phoneScreenshot);
-       }},
-      {"--screenshot-glasses", "FILE", "write the glasses window's last frame to FILE as PNG at the end of the run",
-       [](PlayerOptions& o, std::string_view value) {
-         return TakeOutputFile("--screenshot-glasses", value, o.glassesScreenshot);
-       }},
-      {"--answer", "yes|no", "press Yes or No of the open dialog on the next frame",
-       [](PlayerOptions& o, std::string_view value) -> std::optional<std::string> {
-         if (value != "yes" && value != "no") return "--answer needs yes or no, not '" + std::string(value) + "'";
-         o.answerYes = value == "yes";
-         return std::nullopt;
-       }},
-  };
-  return options;
+// A file the run can write at its end; CLI11 names the option before the problem.
+const CLI::Validator writable(
+    [](std::string& file) {
+      const auto problem = WriteProblem(file);
+      return problem ? "cannot write " + file + ": " + *problem : std::string();
+    },
+    "");
+
+// A key script; CLI11 names the option before the script's fault.
+const CLI::Validator keyScript(
+    [](std::string& script) {
+      try {
+        engine::KeyScript::Parse(script);
+        return std::string();
+      } catch (const engine::ArgumentException& error) {
+        return std::string(error.what());
+      }
+    },
+    "");
+
+// Refuses a value that accepts does not take, saying what the option needs.
+CLI::Validator Needs(std::string option, std::string need, std::function<bool(std::string_view)> accepts) {
+  return CLI::Validator(
+      [option = std::move(option), need = std::move(need), accepts = std::move(accepts)](std::string& value) {
+        if (!accepts(value)) throw Refusal{option + " needs " + need + ", not '" + value + "'"};
+        return std::string();
+      },
+      "");
+}
+
+// The options, bound to the fields they fill. Each runs when it is read, so a later one wins.
+void AddOptions(CLI::App& app, PlayerOptions& o) {
+  app.set_help_flag();
+  app.allow_extras();
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.get_formatter()->column_width(28);
+
+  app.add_flag("--headless", o.headless, "run without windows (for machines without a display)");
+  app.add_option("--data", o.dataFolder, "the persistent data folder (created when missing)")->type_name("DIR");
+  app.add_option("--assets", o.assetsFolder, "the packaged-assets folder (default: the one the build made)")
+      ->type_name("DIR");
+  app.add_option_function<std::string>(
+         "--frames", [&o](const std::string& value) { o.frameLimit = ParseNumber<long>(value); },
+         "run N frames, then quit")
+      ->type_name("N")
+      ->check(Needs("--frames", "a whole number of frames", [](std::string_view value) {
+        const auto frames = ParseNumber<long>(value);
+        return frames && *frames >= 0;
+      }));
+  app.add_option_function<std::string>(
+         "--fps", [&o](const std::string& value) { o.framesPerSecond = *ParseNumber<double>(value); },
+         "frames per second (default 60; 0 runs frames back to back)")
+      ->type_name("F")
+      ->check(Needs("--fps", "0 or a number of frames per second of at least 1", [](std::string_view value) {
+        // Below one frame a second the player would look hung; nan and inf are no rate at all.
+        const auto fps = ParseNumber<double>(value);
+        return fps && (*fps == 0 || (std::isfinite(*fps) && *fps >= 1));
+      }));
+  app.add_option_function<std::string>(
+         "--scene", [&o](const std::string& value) { o.firstScene = *SceneIndex(value); },
+         "start in this scene of the build list (default: the first)")
+      ->type_name("NAME|INDEX")
+      ->check(Needs("--scene", "a scene of the build list (" + SceneNames() + ")",
+                    [](std::string_view value) { return SceneIndex(value).has_value(); }));
+  app.add_option_function<std::string>(
+         "--keys", [&o](const std::string& value) { o.keys = engine::KeyScript::Parse(value); },
+         "arrow-key presses on a timeline, e.g. down@0.1-0.2,left@0.5")
+      ->type_name("SCRIPT")
+      ->check(keyScript);
+  app.add_flag("--help", o.showHelp, "print this text");
+  app.add_flag("--list", o.listRows,
+               "print the file list's rows once start-up has built it, one a line: type, tab, file name");
+  app.add_option("--tap", o.tapRow, "tap the first row of the file list with that file name")->type_name("NAME");
+  app.add_option_function<std::string>(
+         "--pick",
+         [&o](const std::string& value) {
+           o.pick = true;
+           o.pickedPath = value;
+         },
+         "press the button that opens the file picker and pick PATH")
+      ->type_name("PATH");
+  app.add_flag_callback(
+      "--pick-cancel",
+      [&o] {
+        o.pick = true;
+        o.pickedPath.reset();
+      },
+      "press the button that opens the file picker and cancel it");
+  app.add_flag("--until-loaded", o.untilLoaded,
+               "run until the first model load ends, then quit (exit status 1 when it fails)");
+  app.add_option("--report", o.reportFile, "write a JSON summary of the final state to FILE at the end of the run")
+      ->type_name("FILE")
+      ->check(writable);
+  app.add_option("--screenshot-phone", o.phoneScreenshot,
+                 "write the phone window's last frame to FILE as PNG at the end of the run")
+      ->type_name("FILE")
+      ->check(writable);
+  app.add_option("--screenshot-glasses", o.glassesScreenshot,
+                 "write the glasses window's last frame to FILE as PNG at the end of the run")
+      ->type_name("FILE")
+      ->check(writable);
+  app.add_option_function<std::string>(
+         "--answer", [&o](const std::string& value) { o.answerYes = value == "yes"; },
+         "press Yes or No of the open dialog on the next frame")
+      ->type_name("yes|no")
+      ->check(Needs("--answer", "yes or no", [](std::string_view value) { return value == "yes" || value == "no"; }));
+  for (CLI::Option* option : app.get_options()) option->trigger_on_parse();
 }
 
 }  // namespace
@@ -186,32 +183,30 @@ const std::vector<Option>& Options() {
 std::variant<PlayerOptions, CommandLineError> CommandLine::Parse(std::span<const char* const> arguments,
                                                                  const PlayerOptions& defaults) {
   PlayerOptions options = defaults;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    const Option* option = nullptr;
-    for (const auto& candidate : Options()) {
-      if (candidate.name == argument) option = &candidate;
-    }
-    if (option == nullptr) return CommandLineError{"unknown option '" + std::string(argument) + "'"};
-    std::string_view value;
-    if (!option->valueName.empty()) {
-      if (i + 1 >= arguments.size()) return CommandLineError{std::string(argument) + " needs a value"};
-      value = arguments[++i];
-    }
-    if (auto error = option->apply(options, value)) return CommandLineError{*error};
+  CLI::App app("", "model-viewer");
+  AddOptions(app, options);
+  // CLI11 reads the arguments from the back.
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const Refusal& refusal) {
+    return CommandLineError{refusal.message};
+  } catch (const CLI::ArgumentMismatch& error) {
+    // CLI11's message starts with the option's name and a colon.
+    const std::string_view text = error.what();
+    return CommandLineError{std::string(text.substr(0, text.find(':'))) + " needs a value"};
+  } catch (const CLI::Error& error) {
+    return CommandLineError{error.what()};
   }
+  if (!app.remaining().empty()) return CommandLineError{"unknown option '" + app.remaining().front() + "'"};
   return options;
 }
 
 std::string CommandLine::Usage() {
-  std::string text = "Usage: model-viewer [options]\n\nOptions:\n";
-  for (const auto& option : Options()) {
-    std::string left = std::string(option.name);
-    if (!option.valueName.empty()) left += " " + std::string(option.valueName);
-    left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
-    text += "  " + left + std::string(option.help) + "\n";
-  }
-  return text;
+  PlayerOptions options;
+  CLI::App app("", "model-viewer");
+  AddOptions(app, options);
+  return app.help();
 }
 
 std::string CommandLine::DefaultDataFolder() {

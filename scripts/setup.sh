@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libglm-dev libfmt-dev libassimp-dev libstb-dev libcurl4-openssl-dev libicu-dev nlohmann-json3-dev libmimalloc-dev
+  libcli11-dev libglm-dev libfmt-dev libassimp-dev libstb-dev libcurl4-openssl-dev libicu-dev nlohmann-json3-dev libmimalloc-dev
   default-jdk-headless assimp-testmodels
   libsdl2-dev libimgui-dev libgl-dev libgl1-mesa-dri libfontconfig-dev fonts-ipafont-gothic
   xvfb xauth

@@ -45,6 +45,13 @@ TEST(CommandLineTest, StartsInASceneByNameOrIndexAndReadsAKeyScript) {
   EXPECT_EQ(options.keys->presses().size(), 2u);
 }
 
+TEST(CommandLineTest, AValueIsTheNextArgumentWhateverItIsAndTheLastOfARepeatedOptionWins) {
+  const auto options = std::get<PlayerOptions>(Parse({"--data", "--headless", "--frames", "5", "--frames", "010"}));
+  EXPECT_EQ(options.dataFolder, "--headless");
+  EXPECT_FALSE(options.headless);
+  EXPECT_EQ(options.frameLimit, 10) << "read in base 10";
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<const char*> arguments;
@@ -66,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCommandLine,
     ::testing::Values(RefusedCase{"UnknownOption", {"--bogus"}, "unknown option '--bogus'"},
                       RefusedCase{"MissingValue", {"--data"}, "--data needs a value"},
+                      RefusedCase{"MissingLastValue", {"--headless", "--tap"}, "--tap needs a value"},
+                      RefusedCase{"UnknownAfterGoodOnes", {"--headless", "--frames", "1", "-h"}, "unknown option '-h'"},
+                      RefusedCase{"APlainWord", {"model.glb"}, "unknown option 'model.glb'"},
+                      RefusedCase{"FirstBadValue", {"--fps", "fast", "--frames", "ten"},
+                                  "--fps needs 0 or a number of frames per second of at least 1, not 'fast'"},
                       RefusedCase{"NegativeFrames", {"--frames", "-1"}, "--frames needs a whole number of frames, not '-1'"},
                       RefusedCase{"TextFrames", {"--frames", "ten"}, "--frames needs a whole number of frames, not 'ten'"},
                       RefusedCase{"BadRate", {"--fps", "fast"},

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,8 +20,13 @@ inline std::vector<pid_t> ChildProcesses() {
   for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;  // not a process
-    std::ifstream in(entry.path() / "stat");
-    const std::string stat{std::istreambuf_iterator<char>(in), {}};
+    std::string stat;
+    try {
+      std::ifstream in(entry.path() / "stat");
+      stat.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::ios_base::failure&) {
+      continue;  // the process ended between the listing and the read (the read says ESRCH)
+    }
     // "pid (name) state ppid ...": the name may hold blanks and brackets, so read after the last ')'.
     const auto nameEnd = stat.rfind(')');
     if (nameEnd == std::string::npos || nameEnd + 4 >= stat.size()) continue;
