@@ -88,8 +88,7 @@ void GlassesView::Present() {
 
 Screenshot GlassesView::Capture() {
   Draw();
-  const Vector2 size = window_.drawableSize();
-  return Screenshot::Read(static_cast<int>(size.x), static_cast<int>(size.y));
+  return window_.ReadPixels();
 }
 
 bool GlassesView::Handle(const SDL_Event& event) {

@@ -39,8 +39,7 @@ void PhoneView::Present() {
 
 Screenshot PhoneView::Capture() {
   Draw();
-  const Vector2 size = window_.drawableSize();
-  return Screenshot::Read(static_cast<int>(size.x), static_cast<int>(size.y));
+  return window_.ReadPixels();
 }
 
 void PhoneView::Handle(const SDL_Event& event) {

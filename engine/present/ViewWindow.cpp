@@ -23,6 +23,11 @@ Vector2 ViewWindow::drawableSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+Screenshot ViewWindow::ReadPixels() const {
+  const Vector2 pixels = drawableSize();
+  return Screenshot::Read(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+}
+
 Vector2 ViewWindow::size() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "engine/present/Screenshot.h"
 
 struct SDL_Window;
 
@@ -26,6 +27,8 @@ class ViewWindow {
   // The size in the window system's units, which mouse events use.
   Vector2 size() const;
   void Swap() const;
+  // The frame just drawn into this window, read back at its drawable size.
+  Screenshot ReadPixels() const;
 
  private:
   SDL_Window* window_ = nullptr;
