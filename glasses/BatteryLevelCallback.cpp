@@ -20,7 +20,7 @@ void BatteryLevelCallback::onBatteryLevelChanged(std::int32_t level) {
   if (_changeCallback) _changeCallback(level);
 }
 
-void BatteryLevelCallback::onBatteryLevel(engine::JavaObject result) {
+void BatteryLevelCallback::onBatteryLevel(engine::JavaLocalObject result) {
   const auto value = Result<std::int32_t>::Convert(result);
   if (_asyncCallback) _asyncCallback(value);
 }

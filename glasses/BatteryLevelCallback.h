@@ -25,7 +25,7 @@ class BatteryLevelCallback : public engine::JavaProxy {
   explicit BatteryLevelCallback(AsyncHandler asyncCallback);
 
   void onBatteryLevelChanged(std::int32_t level);
-  void onBatteryLevel(engine::JavaObject result);
+  void onBatteryLevel(engine::JavaLocalObject result);
 
  private:
   AsyncHandler _asyncCallback;

@@ -12,7 +12,7 @@ constexpr engine::JavaProxy::Method kMethods[] = {
 ChargeStatusCallback::ChargeStatusCallback(AsyncHandler asyncCallback)
     : JavaProxy(JavaInterface, kMethods), _asyncCallback(std::move(asyncCallback)) {}
 
-void ChargeStatusCallback::onChargeStatus(engine::JavaObject result) {
+void ChargeStatusCallback::onChargeStatus(engine::JavaLocalObject result) {
   const auto value = Result<ChargeStatus>::Convert(result);
   if (_asyncCallback) _asyncCallback(value);
 }

@@ -20,7 +20,7 @@ class ChargeStatusCallback : public engine::JavaProxy {
   // The asynchronous form, built for one request, with its reply wrapper.
   explicit ChargeStatusCallback(AsyncHandler asyncCallback);
 
-  void onChargeStatus(engine::JavaObject result);
+  void onChargeStatus(engine::JavaLocalObject result);
 
  private:
   AsyncHandler _asyncCallback;

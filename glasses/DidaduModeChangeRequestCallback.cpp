@@ -13,7 +13,7 @@ constexpr engine::JavaProxy::Method kMethods[] = {
 DidaduModeChangeRequestCallback::DidaduModeChangeRequestCallback(AsyncHandler asyncCallback)
     : JavaProxy(JavaInterface, kMethods), _asyncCallback(std::move(asyncCallback)) {}
 
-void DidaduModeChangeRequestCallback::onDidaduModeChangeResult(engine::JavaObject result) {
+void DidaduModeChangeRequestCallback::onDidaduModeChangeResult(engine::JavaLocalObject result) {
   const auto value = Result<std::int32_t>::Convert(result);
   if (_asyncCallback) _asyncCallback(value);
 }

@@ -21,7 +21,7 @@ class DidaduModeChangeRequestCallback : public engine::JavaProxy {
   // The asynchronous form, built for one request, with its reply wrapper.
   explicit DidaduModeChangeRequestCallback(AsyncHandler asyncCallback);
 
-  void onDidaduModeChangeResult(engine::JavaObject result);
+  void onDidaduModeChangeResult(engine::JavaLocalObject result);
 
  private:
   AsyncHandler _asyncCallback;

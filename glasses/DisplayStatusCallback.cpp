@@ -14,7 +14,7 @@ constexpr engine::JavaProxy::Method kMethods[] = {
 DisplayStatusCallback::DisplayStatusCallback(ChangeHandler changeCallback)
     : JavaProxy(JavaInterface, kMethods), _changeCallback(std::move(changeCallback)) {}
 
-void DisplayStatusCallback::onDisplayStatusChanged(engine::JavaObject displayStatus) {
+void DisplayStatusCallback::onDisplayStatusChanged(engine::JavaLocalObject displayStatus) {
   const auto value = StatusCode::Of<DisplayStatus>(displayStatus);
   if (_changeCallback) _changeCallback(value);
 }

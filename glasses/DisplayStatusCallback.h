@@ -19,7 +19,7 @@ class DisplayStatusCallback : public engine::JavaProxy {
   // The change form, built when monitoring starts, with the event's handlers of that moment.
   explicit DisplayStatusCallback(ChangeHandler changeCallback);
 
-  void onDisplayStatusChanged(engine::JavaObject displayStatus);
+  void onDisplayStatusChanged(engine::JavaLocalObject displayStatus);
 
  private:
   ChangeHandler _changeCallback;

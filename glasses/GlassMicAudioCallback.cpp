@@ -46,7 +46,7 @@ void GlassMicAudioCallback::onRecordingFinished() {
   if (onRecordingStopReceived) onRecordingStopReceived();
 }
 
-void GlassMicAudioCallback::onRecordingError(engine::JavaObject recordingError) {
+void GlassMicAudioCallback::onRecordingError(engine::JavaLocalObject recordingError) {
   const auto error = RecordingError::Convert(recordingError);
   if (onRecordingErrorReceived) onRecordingErrorReceived(error);
 }

@@ -40,7 +40,7 @@ class GlassMicAudioCallback : public engine::JavaProxy {
   void onGlassMicAudioDataAvailable(engine::JavaObject&& byteBuffer);
   void onBatchModeCompleted(engine::JavaObject&& byteBuffer);
   void onRecordingFinished();
-  void onRecordingError(engine::JavaObject recordingError);
+  void onRecordingError(engine::JavaLocalObject recordingError);
 
  private:
   void Deliver(engine::JavaObject& byteBuffer);

@@ -4,7 +4,7 @@
 
 namespace com::kelvodar::devices::android::zorvalibrary {
 
-GlassStatus GlassStatus::Convert(const engine::JavaObject& javaObject) {
+GlassStatus GlassStatus::Convert(const engine::JavaReference& javaObject) {
   GlassStatus status;
   status.bluetoothStatus_ = StatusCode::Read<ConnectionStatus>(javaObject, "getBluetoothState");
   status.wifiStatus_ = StatusCode::Read<ConnectionStatus>(javaObject, "getWifiState");

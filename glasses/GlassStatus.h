@@ -1,7 +1,7 @@
 #pragma once
 // The link state of the glasses, read from the service library's glass-status object.
 
-#include "engine/java/JavaObject.h"
+#include "engine/java/JavaLocalObject.h"
 #include "glasses/ConnectionStatus.h"
 
 namespace com::kelvodar::devices::android::zorvalibrary {
@@ -12,7 +12,7 @@ class GlassStatus {
 
   // Reads the fields in order; a null object, or a null code object, throws
   // engine::NullReferenceException and no record comes out.
-  static GlassStatus Convert(const engine::JavaObject& javaObject);
+  static GlassStatus Convert(const engine::JavaReference& javaObject);
 
   ConnectionStatus BluetoothStatus() const { return bluetoothStatus_; }
   ConnectionStatus WifiStatus() const { return wifiStatus_; }

@@ -4,7 +4,7 @@
 
 namespace com::kelvodar::devices::android::zorvalibrary {
 
-GlassTouchGestureStatus GlassTouchGestureStatus::Convert(const engine::JavaObject& javaObject) {
+GlassTouchGestureStatus GlassTouchGestureStatus::Convert(const engine::JavaReference& javaObject) {
   GlassTouchGestureStatus status;
   status.type_ = StatusCode::Read<TouchType>(javaObject, "getTouchType");
   status.operation_ = StatusCode::Read<TouchOperation>(javaObject, "getTouchOperation");

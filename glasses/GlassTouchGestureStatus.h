@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/java/JavaObject.h"
+#include "engine/java/JavaLocalObject.h"
 #include "glasses/TouchOperation.h"
 #include "glasses/TouchType.h"
 
@@ -15,7 +15,7 @@ class GlassTouchGestureStatus {
 
   // Reads the fields in order; a null object, or a null code object, throws
   // engine::NullReferenceException and the half-filled record is dropped.
-  static GlassTouchGestureStatus Convert(const engine::JavaObject& javaObject);
+  static GlassTouchGestureStatus Convert(const engine::JavaReference& javaObject);
 
   TouchType Type() const { return type_; }
   TouchOperation Operation() const { return operation_; }

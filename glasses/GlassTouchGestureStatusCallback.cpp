@@ -13,7 +13,7 @@ constexpr engine::JavaProxy::Method kMethods[] = {
 GlassTouchGestureStatusCallback::GlassTouchGestureStatusCallback(ChangeHandler changeCallback)
     : JavaProxy(JavaInterface, kMethods), _changeCallback(std::move(changeCallback)) {}
 
-void GlassTouchGestureStatusCallback::onGlassTouchGestureStatusChanged(engine::JavaObject glassTouchGestureStatus) {
+void GlassTouchGestureStatusCallback::onGlassTouchGestureStatusChanged(engine::JavaLocalObject glassTouchGestureStatus) {
   const auto value = GlassTouchGestureStatus::Convert(glassTouchGestureStatus);
   if (_changeCallback) _changeCallback(value);
 }

@@ -19,7 +19,7 @@ class GlassTouchGestureStatusCallback : public engine::JavaProxy {
   // The change form, built when monitoring starts, with the event's handlers of that moment.
   explicit GlassTouchGestureStatusCallback(ChangeHandler changeCallback);
 
-  void onGlassTouchGestureStatusChanged(engine::JavaObject glassTouchGestureStatus);
+  void onGlassTouchGestureStatusChanged(engine::JavaLocalObject glassTouchGestureStatus);
 
  private:
   ChangeHandler _changeCallback;

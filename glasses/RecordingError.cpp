@@ -4,8 +4,8 @@
 
 namespace com::kelvodar::devices::android::zorvalibrary {
 
-RecordingError RecordingError::Convert(const engine::JavaObject& javaObject) {
-  const auto cause = javaObject.Call<engine::JavaObject>("getCause");
+RecordingError RecordingError::Convert(const engine::JavaReference& javaObject) {
+  const auto cause = javaObject.Call<engine::JavaLocalObject>("getCause");
   RecordingError error;
   error.code_ = StatusCode::Read<ErrorCode>(javaObject, "getCode");
   error.message_ = javaObject.Call<std::optional<std::string>>("getMessage");

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/java/JavaObject.h"
+#include "engine/java/JavaLocalObject.h"
 #include "glasses/ErrorCode.h"
 
 namespace com::kelvodar::devices::android::zorvalibrary {
@@ -16,7 +16,7 @@ class RecordingError {
 
   // Reads the cause first, then code and message. A null object, or a null code object, throws
   // engine::NullReferenceException.
-  static RecordingError Convert(const engine::JavaObject& javaObject);
+  static RecordingError Convert(const engine::JavaReference& javaObject);
 
   ErrorCode code() const { return code_; }
   // Absent when the library gives none.

@@ -13,7 +13,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/NullReferenceException.h"
-#include "engine/java/JavaObject.h"
+#include "engine/java/JavaLocalObject.h"
 #include "glasses/ChargeStatus.h"
 #include "glasses/CpuLimitationLevelStatus.h"
 #include "glasses/DidaduModeStatus.h"
@@ -45,9 +45,9 @@ class Result {
   // getErrorMessage, all four before any test. A missing object the conversion needs answers
   // UnexpectedResponseData, a T it cannot fill answers Unknown, each after one info log line;
   // a failure of a Java call reaches the caller.
-  static Result Convert(const engine::JavaObject& resultObj);
+  static Result Convert(const engine::JavaReference& resultObj);
   // Reads the data object of a reply, which is also what a status change hands over.
-  static DataType ConvertData(const engine::JavaObject& data);
+  static DataType ConvertData(const engine::JavaReference& data);
 
  private:
   static Result Failed(zorvalibrary::State state) {
@@ -61,12 +61,12 @@ class Result {
 };
 
 template <class T>
-Result<T> Result<T>::Convert(const engine::JavaObject& resultObj) {
+Result<T> Result<T>::Convert(const engine::JavaReference& resultObj) {
   try {
-    const auto state = resultObj.Call<engine::JavaObject>("getState");
+    const auto state = resultObj.Call<engine::JavaLocalObject>("getState");
     const auto code = StatusCode::Of<zorvalibrary::State>(state);
-    const auto data = resultObj.Call<engine::JavaObject>("getData");
-    const auto message = resultObj.Call<engine::JavaObject>("getErrorMessage");
+    const auto data = resultObj.Call<engine::JavaLocalObject>("getData");
+    const auto message = resultObj.Call<engine::JavaLocalObject>("getErrorMessage");
     if (code != zorvalibrary::State::Success) return Result(code, DataType{}, std::nullopt);
     if (!data) {
       return Result(code, DataType{}, message ? message.Call<std::optional<std::string>>("toString") : std::nullopt);
@@ -80,7 +80,7 @@ Result<T> Result<T>::Convert(const engine::JavaObject& resultObj) {
 }
 
 template <class T>
-typename Result<T>::DataType Result<T>::ConvertData(const engine::JavaObject& data) {
+typename Result<T>::DataType Result<T>::ConvertData(const engine::JavaReference& data) {
   if constexpr (std::is_same_v<T, std::string>) {
     return data.Call<std::optional<std::string>>("toString");
   } else if constexpr (std::is_same_v<T, std::int32_t>) {

@@ -15,7 +15,7 @@ constexpr engine::JavaProxy::Method kMethods[] = {
 ServiceStateCallback::ServiceStateCallback(Handler callback)
     : JavaProxy(JavaInterface, kMethods), _callback(std::move(callback)) {}
 
-void ServiceStateCallback::onServiceStateChanged(engine::JavaObject serviceState) {
+void ServiceStateCallback::onServiceStateChanged(engine::JavaLocalObject serviceState) {
   CallbackGuard::Run("Error in ServiceStateCallback: ", [&] {
     const auto value = StatusCode::Of<ServiceState>(serviceState);
     if (_callback) _callback(value);

@@ -20,7 +20,7 @@ class ServiceStateCallback : public engine::JavaProxy {
   explicit ServiceStateCallback(Handler callback);
 
   // Never throws back into the library: a failure is logged.
-  void onServiceStateChanged(engine::JavaObject serviceState);
+  void onServiceStateChanged(engine::JavaLocalObject serviceState);
 
  private:
   Handler _callback;

@@ -36,13 +36,13 @@ class StatusCallback : public engine::JavaProxy {
       : JavaProxy(Self::JavaInterface, Methods()), _asyncCallback(std::move(asyncCallback)) {}
 
   // A change carries what a reply's data would: the same conversion.
-  void OnChanged(engine::JavaObject status) {
+  void OnChanged(engine::JavaLocalObject status) {
     Run(Self::Changed, [&] {
       const auto value = Result<Status>::ConvertData(status);
       if (_changeCallback) _changeCallback(Value(value));
     });
   }
-  void OnReply(engine::JavaObject result) {
+  void OnReply(engine::JavaLocalObject result) {
     Run(Self::Reply, [&] {
       const auto value = Result<Status>::Convert(result);
       if (_asyncCallback) _asyncCallback(value);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/java/JavaObject.h"
+#include "engine/java/JavaLocalObject.h"
 
 namespace com::kelvodar::devices::android::zorvalibrary {
 
@@ -13,13 +13,13 @@ class StatusCode {
  public:
   // The code of a code object.
   template <class E>
-  static E Of(const engine::JavaObject& codeObject) {
+  static E Of(const engine::JavaReference& codeObject) {
     return static_cast<E>(codeObject.Call<std::int32_t>("getCode"));
   }
   // The code of the object that getter returns.
   template <class E>
-  static E Read(const engine::JavaObject& owner, std::string_view getter) {
-    return Of<E>(owner.Call<engine::JavaObject>(getter));
+  static E Read(const engine::JavaReference& owner, std::string_view getter) {
+    return Of<E>(owner.Call<engine::JavaLocalObject>(getter));
   }
 };
 

@@ -13,7 +13,7 @@ constexpr engine::JavaProxy::Method kMethods[] = {
 SwitchMicrophoneChangeRequestCallback::SwitchMicrophoneChangeRequestCallback(AsyncHandler asyncCallback)
     : JavaProxy(JavaInterface, kMethods), _asyncCallback(std::move(asyncCallback)) {}
 
-void SwitchMicrophoneChangeRequestCallback::onSwitchMicrophoneChangeResult(engine::JavaObject result) {
+void SwitchMicrophoneChangeRequestCallback::onSwitchMicrophoneChangeResult(engine::JavaLocalObject result) {
   const auto value = Result<SwitchMicrophoneStatus>::Convert(result);
   if (_asyncCallback) _asyncCallback(value);
 }

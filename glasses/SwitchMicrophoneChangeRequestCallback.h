@@ -21,7 +21,7 @@ class SwitchMicrophoneChangeRequestCallback : public engine::JavaProxy {
   // The asynchronous form, built for one request, with its reply wrapper.
   explicit SwitchMicrophoneChangeRequestCallback(AsyncHandler asyncCallback);
 
-  void onSwitchMicrophoneChangeResult(engine::JavaObject result);
+  void onSwitchMicrophoneChangeResult(engine::JavaLocalObject result);
 
  private:
   AsyncHandler _asyncCallback;

@@ -4,7 +4,7 @@
 
 namespace com::kelvodar::devices::android::zorvalibrary {
 
-SwitchMicrophoneStatus SwitchMicrophoneStatus::Convert(const engine::JavaObject& javaObject) {
+SwitchMicrophoneStatus SwitchMicrophoneStatus::Convert(const engine::JavaReference& javaObject) {
   SwitchMicrophoneStatus status;
   status.wearingMicMode_ = StatusCode::Read<MicMode>(javaObject, "getWearingMicMode");
   status.frontMicMode_ = StatusCode::Read<MicMode>(javaObject, "getFrontMicMode");

@@ -1,7 +1,7 @@
 #pragma once
 // The microphone setting of the glasses after a switch.
 
-#include "engine/java/JavaObject.h"
+#include "engine/java/JavaLocalObject.h"
 #include "glasses/MicMode.h"
 #include "glasses/MixMode.h"
 
@@ -13,7 +13,7 @@ class SwitchMicrophoneStatus {
 
   // Reads the fields in order; a null object, or a null code object, throws
   // engine::NullReferenceException and no record comes out.
-  static SwitchMicrophoneStatus Convert(const engine::JavaObject& javaObject);
+  static SwitchMicrophoneStatus Convert(const engine::JavaReference& javaObject);
 
   MicMode WearingMicMode() const { return wearingMicMode_; }
   MicMode FrontMicMode() const { return frontMicMode_; }

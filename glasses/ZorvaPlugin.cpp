@@ -81,8 +81,8 @@ void ZorvaPlugin::SetLogEnable(bool enabled) {
 
 template <class T, class... Args>
 Result<T> ZorvaPlugin::Request(std::string_view method, const Args&... args) {
-  engine::JavaObject reply;
-  if (_library) reply = _library.Call<engine::JavaObject>(method, args...);
+  engine::JavaLocalObject reply;
+  if (_library) reply = _library.Call<engine::JavaLocalObject>(method, args...);
   return Result<T>::Convert(reply);
 }
 
@@ -174,15 +174,15 @@ void ZorvaPlugin::StopGlassMicRecord() {
 
 Result<DidaduModeStatus> ZorvaPlugin::TransitionToZorvaAppInDidaduMode() {
   const auto activity = ReadHostActivity();
-  engine::JavaObject reply;
-  if (_library) reply = _library.Call<engine::JavaObject>("transitionToZorvaAppInDidaduMode", activity);
+  engine::JavaLocalObject reply;
+  if (_library) reply = _library.Call<engine::JavaLocalObject>("transitionToZorvaAppInDidaduMode", activity);
   if (!reply) return Result<DidaduModeStatus>(State::Unknown, DidaduModeStatus::Off, std::nullopt);
   return Result<DidaduModeStatus>::Convert(reply);
 }
 
 std::string ZorvaPlugin::GetVersion() {
   if (!_library) return "";
-  const auto reply = _library.Call<engine::JavaObject>("getVersion");
+  const auto reply = _library.Call<engine::JavaLocalObject>("getVersion");
   if (!reply) return "";
   return reply.Call<std::optional<std::string>>("toString").value_or("");
 }

@@ -1,6 +1,6 @@
 #include "engine/java/JavaArgument.h"
 
-#include "engine/java/JavaObject.h"
+#include "engine/java/JavaReference.h"
 #include "engine/java/JavaProxy.h"
 #include "engine/java/JavaString.h"
 
@@ -11,7 +11,7 @@ JavaArgument::JavaArgument(const char* text)
   value_.l = nullptr;
 }
 
-JavaArgument::JavaArgument(const JavaObject& object) : type_(object ? JavaType::Object : JavaType::Null) {
+JavaArgument::JavaArgument(const JavaReference& object) : type_(object ? JavaType::Object : JavaType::Null) {
   value_.l = object.Get();
 }
 

@@ -16,7 +16,7 @@
 
 namespace engine {
 
-class JavaObject;
+class JavaReference;
 class JavaProxy;
 
 class JavaArgument {
@@ -30,7 +30,7 @@ class JavaArgument {
   JavaArgument(const std::string& text) : JavaArgument(std::string_view(text)) {}
   JavaArgument(std::string_view text) : type_(JavaType::String), text_(text) {}
   JavaArgument(std::nullptr_t) : type_(JavaType::Null) { value_.l = nullptr; }
-  JavaArgument(const JavaObject& object);
+  JavaArgument(const JavaReference& object);
   template <std::derived_from<JavaProxy> P>
   JavaArgument(const std::shared_ptr<P>& proxy) : JavaArgument(std::static_pointer_cast<JavaProxy>(proxy)) {}
   JavaArgument(const std::shared_ptr<JavaProxy>& proxy);

@@ -19,7 +19,7 @@ class JavaClass {
   template <class R>
   R GetStatic(std::string_view field) const {
     JNIEnv* env = Jvm::Env();
-    return JavaObject::FromJava<R>(env, JavaMembers::GetStatic(env, Type(), field, JavaObject::TypeOf<R>()));
+    return JavaReference::FromJava<R>(env, JavaMembers::GetStatic(env, Type(), field, JavaReference::TypeOf<R>()));
   }
   template <class T>
   void SetStatic(std::string_view field, const T& value) const {
@@ -30,8 +30,8 @@ class JavaClass {
   R CallStatic(std::string_view method, const Args&... args) const {
     JNIEnv* env = Jvm::Env();
     std::array<JavaArgument, sizeof...(Args)> javaArgs{JavaArgument(args)...};
-    return JavaObject::FromJava<R>(env,
-                                   JavaMembers::Call(env, Type(), true, method, javaArgs, JavaObject::TypeOf<R>()));
+    return JavaReference::FromJava<R>(env,
+                                      JavaMembers::CallStatic(env, Type(), method, javaArgs, JavaReference::TypeOf<R>()));
   }
 
  private:

@@ -1,7 +1,9 @@
 #include "engine/java/JavaMembers.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -191,7 +193,7 @@ ClassEntry& EntryOf(JNIEnv* env, jclass type) {
   thread_local std::array<ClassEntry*, 8> recent{};
   thread_local std::size_t next = 0;
   for (ClassEntry* entry : recent) {
-    if (entry && env->IsSameObject(entry->type, type)) return *entry;
+    if (entry && (entry->type == type || env->IsSameObject(entry->type, type))) return *entry;
   }
   ClassEntry& entry = Lookup(env, type);
   recent[next] = &entry;
@@ -354,16 +356,24 @@ struct RecentMember {
   const std::vector<Member>* candidates = nullptr;
 };
 
-// FNV-1a over the key's parts: names are short, and a general string hash costs more than the
-// rest of the lookup.
+// The slot of a call's key: a mix of the name's length, its first and last eight bytes and the
+// kinds, the same work for any name; hashing every character cost more than the rest of the
+// lookup. Keys that mix alike only share a slot, which SameKey tells apart.
 std::size_t KeyHash(char what, std::string_view name, std::span<JavaArgument> args, JavaType result) {
-  std::uint32_t hash = 2166136261u;
-  const auto add = [&hash](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u; };
-  add(what);
-  for (char c : name) add(c);
-  for (auto& arg : args) add(static_cast<char>(arg.Type()));
-  add(static_cast<char>(result));
-  return hash;
+  std::uint64_t head = 0;
+  std::uint64_t tail = 0;
+  if (name.size() >= sizeof head) {
+    // Fixed-size copies, which compile to single loads.
+    std::memcpy(&head, name.data(), sizeof head);
+    std::memcpy(&tail, name.data() + name.size() - sizeof tail, sizeof tail);
+  } else {
+    for (char c : name) head = head << 8 | static_cast<std::uint8_t>(c);
+  }
+  std::uint64_t kinds = static_cast<std::uint8_t>(what);
+  for (auto& arg : args) kinds = kinds * 31 + static_cast<std::uint8_t>(arg.Type());
+  kinds = kinds * 31 + static_cast<std::uint8_t>(result);
+  const std::uint64_t mixed = (head ^ std::rotl(tail, 23) ^ (kinds << 40) ^ name.size()) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(mixed >> 32);
 }
 
 // Whether the slot's key is this call's key, compared without building it.
@@ -381,7 +391,8 @@ const std::vector<Member>& CachedCandidates(JNIEnv* env, jclass type, char what,
                                             std::span<JavaArgument> args, JavaType result) {
   thread_local std::array<RecentMember, 64> recent;
   RecentMember& slot = recent[KeyHash(what, name, args, result) % recent.size()];
-  if (slot.candidates && SameKey(slot.key, what, name, args, result) && env->IsSameObject(slot.type, type))
+  if (slot.candidates && SameKey(slot.key, what, name, args, result) &&
+      (slot.type == type || env->IsSameObject(slot.type, type)))
     return *slot.candidates;
   ClassEntry& entry = EntryOf(env, type);
   BuildKey(slot.key, what, name, args, result);
@@ -413,6 +424,40 @@ constexpr std::size_t kMaxArguments = 16;
 
 void CheckArity(std::span<JavaArgument> args) {
   if (args.size() > kMaxArguments) throw std::invalid_argument("A Java call takes at most 16 arguments");
+}
+
+// Calls the member found for target (the class itself for a static member) with these values.
+jvalue Invoke(JNIEnv* env, jobject target, jclass type, bool isStatic, const Member& member, const jvalue* values,
+              JavaType result) {
+  jvalue out{};
+  const jmethodID id = member.method;
+  switch (member.type) {
+    case JavaType::Int:
+      out.i = isStatic ? env->CallStaticIntMethodA(type, id, values) : env->CallIntMethodA(target, id, values);
+      break;
+    case JavaType::Boolean:
+      out.z = isStatic ? env->CallStaticBooleanMethodA(type, id, values) : env->CallBooleanMethodA(target, id, values);
+      break;
+    case JavaType::Float:
+      out.f = isStatic ? env->CallStaticFloatMethodA(type, id, values) : env->CallFloatMethodA(target, id, values);
+      break;
+    case JavaType::Double:
+      out.d = isStatic ? env->CallStaticDoubleMethodA(type, id, values) : env->CallDoubleMethodA(target, id, values);
+      break;
+    case JavaType::String:
+    case JavaType::Object:
+      out.l = isStatic ? env->CallStaticObjectMethodA(type, id, values) : env->CallObjectMethodA(target, id, values);
+      break;
+    default:
+      isStatic ? env->CallStaticVoidMethodA(type, id, values) : env->CallVoidMethodA(target, id, values);
+      break;
+  }
+  Check(env);
+  if (result == JavaType::Void && out.l && (member.type == JavaType::String || member.type == JavaType::Object)) {
+    env->DeleteLocalRef(out.l);
+    out.l = nullptr;
+  }
+  return out;
 }
 
 }  // namespace
@@ -478,53 +523,38 @@ LocalRef<jclass> JavaMembers::FindClass(JNIEnv* env, std::string_view name) {
   return type;
 }
 
+jclass JavaMembers::ClassOf(JNIEnv* env, jobject object) {
+  LocalRef<jclass> type(env, env->GetObjectClass(object));
+  return EntryOf(env, type.Get()).type;
+}
+
 std::string JavaMembers::ClassName(JNIEnv* env, jclass type) {
   LocalRef<jstring> name(env, static_cast<jstring>(env->CallObjectMethod(type, Shared().known.classGetName)));
   Check(env);
   return JavaString::ToUtf8(env, name.Get());
 }
 
-jvalue JavaMembers::Call(JNIEnv* env, jobject target, bool isStatic, std::string_view name,
+jvalue JavaMembers::Call(JNIEnv* env, jobject target, jclass targetClass, std::string_view name,
                          std::span<JavaArgument> args, JavaType result) {
   CheckArity(args);
   jvalue values[kMaxArguments];
   ToJava(env, args, values);
   LocalRef<jclass> ownClass;
-  jclass type = static_cast<jclass>(target);
-  if (!isStatic) {
+  if (!targetClass) {
     ownClass = LocalRef<jclass>(env, env->GetObjectClass(target));
-    type = ownClass.Get();
+    targetClass = ownClass.Get();
   }
-  const Member& member = Find(env, type, isStatic ? 'S' : 'M', name, args, values, result);
-  jvalue out{};
-  const jmethodID id = member.method;
-  switch (member.type) {
-    case JavaType::Int:
-      out.i = isStatic ? env->CallStaticIntMethodA(type, id, values) : env->CallIntMethodA(target, id, values);
-      break;
-    case JavaType::Boolean:
-      out.z = isStatic ? env->CallStaticBooleanMethodA(type, id, values) : env->CallBooleanMethodA(target, id, values);
-      break;
-    case JavaType::Float:
-      out.f = isStatic ? env->CallStaticFloatMethodA(type, id, values) : env->CallFloatMethodA(target, id, values);
-      break;
-    case JavaType::Double:
-      out.d = isStatic ? env->CallStaticDoubleMethodA(type, id, values) : env->CallDoubleMethodA(target, id, values);
-      break;
-    case JavaType::String:
-    case JavaType::Object:
-      out.l = isStatic ? env->CallStaticObjectMethodA(type, id, values) : env->CallObjectMethodA(target, id, values);
-      break;
-    default:
-      isStatic ? env->CallStaticVoidMethodA(type, id, values) : env->CallVoidMethodA(target, id, values);
-      break;
-  }
-  Check(env);
-  if (result == JavaType::Void && out.l && (member.type == JavaType::String || member.type == JavaType::Object)) {
-    env->DeleteLocalRef(out.l);
-    out.l = nullptr;
-  }
-  return out;
+  const Member& member = Find(env, targetClass, 'M', name, args, values, result);
+  return Invoke(env, target, targetClass, false, member, values, result);
+}
+
+jvalue JavaMembers::CallStatic(JNIEnv* env, jclass type, std::string_view name, std::span<JavaArgument> args,
+                               JavaType result) {
+  CheckArity(args);
+  jvalue values[kMaxArguments];
+  ToJava(env, args, values);
+  const Member& member = Find(env, type, 'S', name, args, values, result);
+  return Invoke(env, type, type, true, member, values, result);
 }
 
 LocalRef<> JavaMembers::New(JNIEnv* env, jclass type, std::span<JavaArgument> args) {

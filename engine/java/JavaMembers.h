@@ -55,14 +55,21 @@ class JavaMembers {
 
   // The class of a dotted name; a missing one throws JavaException (ClassNotFoundException).
   static LocalRef<jclass> FindClass(JNIEnv* env, std::string_view name);
+  // The class of an object as the bridge's own global reference, which lives as long as the
+  // process: a caller may keep it without owning it.
+  static jclass ClassOf(JNIEnv* env, jobject object);
   // The class's dotted name.
   static std::string ClassName(JNIEnv* env, jclass type);
 
   // Calls the public method `name` that takes arguments of these kinds and returns `result`
-  // (Void accepts any result): on target, or on the class target for a static method. An object
-  // result comes back as a new local reference. No such method throws JavaException.
-  static jvalue Call(JNIEnv* env, jobject target, bool isStatic, std::string_view name, std::span<JavaArgument> args,
-                     JavaType result);
+  // (Void accepts any result) on target, whose class the caller may already hold (null: it is
+  // looked up). An object result comes back as a new local reference. No such method throws
+  // JavaException.
+  static jvalue Call(JNIEnv* env, jobject target, jclass targetClass, std::string_view name,
+                     std::span<JavaArgument> args, JavaType result);
+  // The same for a static method of the class.
+  static jvalue CallStatic(JNIEnv* env, jclass type, std::string_view name, std::span<JavaArgument> args,
+                           JavaType result);
   static LocalRef<> New(JNIEnv* env, jclass type, std::span<JavaArgument> args);
   static jvalue GetStatic(JNIEnv* env, jclass type, std::string_view name, JavaType result);
   static void SetStatic(JNIEnv* env, jclass type, std::string_view name, JavaArgument& value);

@@ -2,16 +2,17 @@
 
 namespace engine {
 
-JavaObject JavaObject::FromReference(jobject ref) {
+JavaObject JavaObject::FromReference(JNIEnv* env, jobject ref) {
   JavaObject object;
-  if (ref) object.ref_ = Jvm::Env()->NewGlobalRef(ref);
+  if (ref) object.ref_ = env->NewGlobalRef(ref);
   return object;
 }
 
 JavaObject& JavaObject::operator=(JavaObject&& other) noexcept {
   if (this != &other) {
     Release();
-    ref_ = std::exchange(other.ref_, nullptr);
+    JavaReference::operator=(other);
+    other.Forget();
   }
   return *this;
 }
@@ -20,18 +21,12 @@ JavaObject JavaObject::Construct(std::string_view className, std::span<JavaArgum
   JNIEnv* env = Jvm::Env();
   auto type = JavaMembers::FindClass(env, className);
   auto object = JavaMembers::New(env, type.Get(), args);
-  return FromReference(object.Get());
-}
-
-std::byte* JavaObject::DirectBufferAddress() const {
-  if (!ref_) return nullptr;
-  return static_cast<std::byte*>(Jvm::Env()->GetDirectBufferAddress(ref_));
+  return FromReference(env, object.Get());
 }
 
 void JavaObject::Release() {
-  if (ref_) Jvm::Env()->DeleteGlobalRef(std::exchange(ref_, nullptr));
+  if (ref_) Jvm::Env()->DeleteGlobalRef(ref_);
+  Forget();  // the class reference is the bridge's own
 }
-
-bool JavaObject::IsSameObject(const JavaObject& other) const { return Jvm::Env()->IsSameObject(ref_, other.ref_); }
 
 }  // namespace engine

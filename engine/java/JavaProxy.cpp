@@ -146,9 +146,14 @@ void JavaProxy::Method::Call(JavaProxy& proxy, JNIEnv* env, jint method, jobject
 }
 
 JavaObject JavaProxy::ObjectArgument(JNIEnv* env, jobjectArray args, std::size_t index) {
-  LocalRef<> element(env, env->GetObjectArrayElement(args, static_cast<jsize>(index)));
+  const auto element = LocalObjectArgument(env, args, index);
+  return JavaObject::FromReference(env, element.Get());
+}
+
+JavaLocalObject JavaProxy::LocalObjectArgument(JNIEnv* env, jobjectArray args, std::size_t index) {
+  JavaLocalObject element(env, env->GetObjectArrayElement(args, static_cast<jsize>(index)));
   JavaException::ThrowIfPending(env);
-  return JavaObject::FromReference(element.Get());
+  return element;
 }
 
 std::int32_t JavaProxy::IntArgument(JNIEnv* env, jobjectArray args, std::size_t index) {

@@ -1,8 +1,8 @@
 #pragma once
 // The base of a C++ object that implements a Java interface. Java sees a java.lang.reflect.Proxy
 // whose handler (our NativeProxyHandler) hands each interface call, by the method's name, to the
-// C++ method of that name: Java objects arrive as JavaObject (null where Java passed null), Java
-// ints as std::int32_t. An exception leaving the C++ method is thrown on into Java.
+// C++ method of that name: Java objects arrive as JavaObject, or as JavaLocalObject for a method
+// that only reads them during the call (null where Java passed null), Java ints as std::int32_t. An exception leaving the C++ method is thrown on into Java.
 //
 // A proxy must be owned by a std::shared_ptr: the Java object that stands for it keeps it alive,
 // so the Java side may go on calling it after every C++ owner has let go.
@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/java/JavaLocalObject.h"
 #include "engine/java/JavaObject.h"
 #include "engine/java/LocalRef.h"
 
@@ -69,10 +70,12 @@ class JavaProxy : public std::enable_shared_from_this<JavaProxy> {
   static T Argument(JNIEnv* env, jobjectArray args, std::size_t index) {
     if constexpr (std::is_same_v<T, JavaObject>)
       return ObjectArgument(env, args, index);
+    else if constexpr (std::is_same_v<T, JavaLocalObject>)
+      return LocalObjectArgument(env, args, index);
     else if constexpr (std::is_same_v<T, std::int32_t>)
       return IntArgument(env, args, index);
     else
-      static_assert(!sizeof(T), "a proxy method takes JavaObject and std::int32_t parameters");
+      static_assert(!sizeof(T), "a proxy method takes JavaObject, JavaLocalObject and std::int32_t parameters");
   }
 
   template <auto M>
@@ -88,6 +91,7 @@ class JavaProxy : public std::enable_shared_from_this<JavaProxy> {
   }
 
   static JavaObject ObjectArgument(JNIEnv* env, jobjectArray args, std::size_t index);
+  static JavaLocalObject LocalObjectArgument(JNIEnv* env, jobjectArray args, std::size_t index);
   static std::int32_t IntArgument(JNIEnv* env, jobjectArray args, std::size_t index);
   static void CheckArgumentCount(JNIEnv* env, jobjectArray args, std::size_t count);
   // Registers the handler's native methods; called once when the bridge starts.

@@ -7,6 +7,7 @@
 #include "engine/core/NullReferenceException.h"
 #include "engine/java/JavaClass.h"
 #include "engine/java/JavaException.h"
+#include "engine/java/JavaLocalObject.h"
 #include "engine/java/JavaObject.h"
 #include "tests/java/TestJvm.h"
 
@@ -41,6 +42,30 @@ TEST_F(JavaBridgeTest, CallsReturnEveryKindOfResult) {
   EXPECT_TRUE(probe.Call<JavaObject>("self").IsSameObject(probe));
   EXPECT_TRUE(probe.Call<JavaObject>("none").IsNull());
   probe.Call("add", 1, 1);  // a result asked as void is dropped
+}
+
+// On a thread of ours nothing frees local references but their holder: run under -Xcheck:jni,
+// a reference left behind on either thread overflows the local capacity and fails the suite.
+TEST_F(JavaBridgeTest, ALocalObjectAnswersAsAKeptOneAndLeavesNoReferenceBehind) {
+  const auto calls = [&] {
+    for (int i = 0; i < 1000; ++i) {
+      auto self = probe.Call<JavaLocalObject>("self");
+      ASSERT_TRUE(self.IsSameObject(probe));
+      ASSERT_EQ(self.Call<std::string>("name"), "probe");   // the first call finds the class
+      ASSERT_EQ(self.Call<std::int32_t>("add", i, 1), i + 1);  // the next one reuses it
+      JavaLocalObject moved = std::move(self);
+      ASSERT_TRUE(self.IsNull());
+      ASSERT_EQ(probe.Call<std::string>("pick", moved), "BridgeProbe");
+      moved = probe.Call<JavaLocalObject>("none");
+      ASSERT_TRUE(moved.IsNull());
+      ASSERT_THROW(moved.Call<std::string>("name"), NullReferenceException);
+    }
+  };
+  calls();
+  const int before = testing::TestJvm::GlobalReferenceCount();
+  std::thread(calls).join();
+  calls();
+  EXPECT_EQ(testing::TestJvm::GlobalReferenceCount(), before);
 }
 
 TEST_F(JavaBridgeTest, OverloadsAreChosenByTheKindsAndClassesOfTheArguments) {

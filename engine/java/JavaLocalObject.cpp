@@ -1,0 +1,20 @@
+#include "engine/java/JavaLocalObject.h"
+
+namespace engine {
+
+JavaLocalObject& JavaLocalObject::operator=(JavaLocalObject&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    JavaReference::operator=(other);
+    other.Forget();
+  }
+  return *this;
+}
+
+void JavaLocalObject::Reset() {
+  if (jclass type = class_.load(std::memory_order_relaxed)) env_->DeleteLocalRef(type);
+  if (ref_) env_->DeleteLocalRef(ref_);
+  Forget();
+}
+
+}  // namespace engine
