@@ -28,10 +28,19 @@ struct VmState {
   bool starting = false;
   std::vector<std::function<void()>> waiting;  // called when the start in the background ends
   std::thread starter;
-  ~VmState() {
-    if (starter.joinable()) starter.join();
-  }
+  ~VmState();
 };
+
+// Set when the process exits while the VM still warms in the background: the warm-up stops at its
+// next step rather than hold the exit. Trivially destructible, so it outlives the statics.
+std::atomic<bool> warmingStopped{false};
+
+VmState::~VmState() {
+  warmingStopped = true;
+  if (starter.joinable()) starter.join();
+}
+
+jboolean JNICALL WarmingStopped(JNIEnv*, jclass) { return warmingStopped ? JNI_TRUE : JNI_FALSE; }
 
 VmState& Vm() {
   static VmState state;
@@ -141,6 +150,10 @@ void Jvm::WarmUp(JNIEnv* env, const std::vector<std::string>& classNames) {
     JavaException::ThrowIfPending(env);
   }
   LocalRef<jclass> handler(env, env->FindClass("com/modelviewer/engine/java/NativeProxyHandler"));
+  JavaException::ThrowIfPending(env);
+  const JNINativeMethod stopped{const_cast<char*>("warmingStopped"), const_cast<char*>("()Z"),
+                                reinterpret_cast<void*>(&WarmingStopped)};
+  env->RegisterNatives(handler.Get(), &stopped, 1);
   JavaException::ThrowIfPending(env);
   env->CallStaticVoidMethod(handler.Get(),
                             JavaMembers::MethodId(env, handler.Get(), "warmUp", "([Ljava/lang/String;)V", true),

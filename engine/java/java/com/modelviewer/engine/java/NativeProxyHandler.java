@@ -31,16 +31,19 @@ final class NativeProxyHandler implements InvocationHandler {
     /**
      * Does once what a VM pays for on first use, so that a VM started in the background pays it
      * there: the bootstrap of lambdas, and for each class named its loading and the proxy classes
-     * of the interfaces of its own loader that its public methods take.
+     * of the interfaces of its own loader that its public methods take. It stops at the next step
+     * once the process is exiting, which need not wait for a warm-up nobody will use.
      */
     static void warmUp(String[] classNames) throws ClassNotFoundException {
         InvocationHandler nothing = (proxy, method, args) -> null;
         ClassLoader loader = NativeProxyHandler.class.getClassLoader();
         for (String name : classNames) {
+            if (warmingStopped()) return;
             Class<?> type = Class.forName(name, true, loader);
             for (Method method : type.getMethods()) {
                 for (Class<?> parameter : method.getParameterTypes()) {
                     if (parameter.isInterface() && parameter.getClassLoader() == type.getClassLoader()) {
+                        if (warmingStopped()) return;
                         Proxy.newProxyInstance(parameter.getClassLoader(), new Class<?>[] {parameter}, nothing);
                     }
                 }
@@ -78,4 +81,6 @@ final class NativeProxyHandler implements InvocationHandler {
     private static native void dispatch(long handle, int method, Object[] args);
 
     private static native void release(long handle);
+
+    private static native boolean warmingStopped();
 }
