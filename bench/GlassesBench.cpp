@@ -4,8 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "bench/SimulatedLibrary.h"
 #include "engine/java/JavaObject.h"
@@ -17,6 +19,14 @@ namespace zorva = com::kelvodar::devices::android::zorvalibrary;
 using engine::JavaObject;
 
 constexpr int kBatch = 1000;
+
+// The machine is shared, and a neighbour's burst can double a run: each figure is read over
+// several runs, whose least is the bridge's own cost and whose median is what a user meets.
+double Least(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+
+void Repeated(benchmark::internal::Benchmark* bench) {
+  bench->Repetitions(9)->ReportAggregatesOnly(true)->ComputeStatistics("min", Least);
+}
 
 JavaObject Scripted(const char* name, const auto&... args) {
   return JavaObject(std::string("com.modelviewer.glasses.simulator.Scripted") + name, nullptr, args...);
@@ -33,7 +43,7 @@ void SynchronousRequest(benchmark::State& state) {
     benchmark::DoNotOptimize(result.Data());
   }
 }
-BENCHMARK(SynchronousRequest);
+BENCHMARK(SynchronousRequest)->Apply(Repeated);
 
 // Each iteration is a batch of notifications sent by the library straight through the callback
 // interface; "per_notification" is the time of one.
@@ -58,9 +68,9 @@ void Notification(benchmark::State& state) {
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // onServiceStateChanged: the proxy reads the state object's getCode, then calls the handler.
-BENCHMARK(Notification<true>)->Name("NotificationWithConversion");
+BENCHMARK(Notification<true>)->Name("NotificationWithConversion")->Apply(Repeated);
 // onBatteryLevelChanged: a Java int, handed on as it is.
-BENCHMARK(Notification<false>)->Name("NotificationOfAnInt");
+BENCHMARK(Notification<false>)->Name("NotificationOfAnInt")->Apply(Repeated);
 
 }  // namespace
 

@@ -12,7 +12,6 @@ JavaLocalObject& JavaLocalObject::operator=(JavaLocalObject&& other) noexcept {
 }
 
 void JavaLocalObject::Reset() {
-  if (jclass type = class_.load(std::memory_order_relaxed)) env_->DeleteLocalRef(type);
   if (ref_) env_->DeleteLocalRef(ref_);
   Forget();
 }

@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 constexpr jint kStaticModifier = 0x0008;  // java.lang.reflect.Modifier.STATIC
+constexpr jint kFinalModifier = 0x0010;   // java.lang.reflect.Modifier.FINAL
 
 // How a member is reached once found; what the cache keeps per member and argument kinds.
 struct Member {
@@ -40,6 +41,8 @@ struct Reflected {
 
 struct ClassEntry {
   jclass type = nullptr;  // global
+  // A final class has no subclass, so that an instance test of an object is a test of its class.
+  bool isFinal = false;
   std::shared_mutex mutex;
   std::map<std::string, std::vector<Member>, std::less<>> members;
   std::once_flag methodsFound, constructorsFound;
@@ -217,8 +220,11 @@ ClassEntry& Lookup(JNIEnv* env, jclass type) {
   for (auto it = first; it != last; ++it) {
     if (env->IsSameObject(it->second->type, type)) return *it->second;
   }
+  const jint modifiers = env->CallIntMethod(type, state.known.classGetModifiers);
+  Check(env);
   auto entry = std::make_unique<ClassEntry>();
   entry->type = GlobalClass(env, type);
+  entry->isFinal = (modifiers & kFinalModifier) != 0;
   return *state.classes.emplace(hash, std::move(entry))->second;
 }
 
@@ -352,6 +358,7 @@ const std::vector<Member>& CandidatesOf(JNIEnv* env, ClassEntry& entry, const st
 // The cached member lists are never removed, so a slot stays valid.
 struct RecentMember {
   jclass type = nullptr;  // the class entry's global reference
+  bool isFinal = false;
   std::string key;
   const std::vector<Member>* candidates = nullptr;
 };
@@ -387,32 +394,49 @@ bool SameKey(const std::string& key, char what, std::string_view name, std::span
   return key.back() == static_cast<char>(result);
 }
 
-const std::vector<Member>& CachedCandidates(JNIEnv* env, jclass type, char what, std::string_view name,
-                                            std::span<JavaArgument> args, JavaType result) {
+// Whether the slot's class is the class of this call: the class given, or, where none is given,
+// the instance's class, which a final class tells by an instance test without asking for it.
+bool SameClass(JNIEnv* env, const RecentMember& slot, jclass type, jobject instance) {
+  if (type) return slot.type == type || env->IsSameObject(slot.type, type);
+  return slot.isFinal && env->IsInstanceOf(instance, slot.type);
+}
+
+// The candidates of a member of the class type, or of instance's class where type is null.
+const std::vector<Member>& CachedCandidates(JNIEnv* env, jclass type, jobject instance, char what,
+                                            std::string_view name, std::span<JavaArgument> args, JavaType result) {
   thread_local std::array<RecentMember, 64> recent;
   RecentMember& slot = recent[KeyHash(what, name, args, result) % recent.size()];
-  if (slot.candidates && SameKey(slot.key, what, name, args, result) &&
-      (slot.type == type || env->IsSameObject(slot.type, type)))
+  if (slot.candidates && SameKey(slot.key, what, name, args, result) && SameClass(env, slot, type, instance))
     return *slot.candidates;
+  LocalRef<jclass> ownClass;
+  if (!type) {
+    ownClass = LocalRef<jclass>(env, env->GetObjectClass(instance));
+    type = ownClass.Get();
+  }
   ClassEntry& entry = EntryOf(env, type);
   BuildKey(slot.key, what, name, args, result);
   slot.candidates = nullptr;  // stays empty if the resolution throws
   slot.candidates = &CandidatesOf(env, entry, slot.key, what, name, args, result);
   slot.type = entry.type;
+  slot.isFinal = entry.isFinal;
   return *slot.candidates;
 }
 
 // The member for this call: the first candidate whose object parameters accept the objects given.
-const Member& Find(JNIEnv* env, jclass type, char what, std::string_view name, std::span<JavaArgument> args,
-                   jvalue* values, JavaType result) {
-  for (const auto& member : CachedCandidates(env, type, what, name, args, result)) {
+// The member for this call on the class type, or on instance's class where type is null: the first
+// candidate whose object parameters accept the objects given.
+const Member& Find(JNIEnv* env, jclass type, jobject instance, char what, std::string_view name,
+                   std::span<JavaArgument> args, jvalue* values, JavaType result) {
+  for (const auto& member : CachedCandidates(env, type, instance, what, name, args, result)) {
     bool fits = true;
     for (std::size_t i = 0; fits && i < member.checks.size(); ++i) {
       if (member.checks[i]) fits = env->IsInstanceOf(values[i].l, member.checks[i]);
     }
     if (fits) return member;
   }
-  ThrowNoSuchMember(env, type, what, name, args, result);
+  LocalRef<jclass> ownClass;
+  if (!type) ownClass = LocalRef<jclass>(env, env->GetObjectClass(instance));
+  ThrowNoSuchMember(env, type ? type : ownClass.Get(), what, name, args, result);
 }
 
 // Converts every argument; values has one slot per argument.
@@ -480,6 +504,7 @@ void JavaMembers::Init(JNIEnv* env, jclass loaderOwner) {
   k.classGetField = MethodId(env, k.classClass, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
   k.classIsAssignableFrom = MethodId(env, k.classClass, "isAssignableFrom", "(Ljava/lang/Class;)Z");
   k.classIsPrimitive = MethodId(env, k.classClass, "isPrimitive", "()Z");
+  k.classGetModifiers = MethodId(env, k.classClass, "getModifiers", "()I");
   LocalRef<jclass> method(env, env->FindClass("java/lang/reflect/Method"));
   Check(env);
   k.methodGetName = MethodId(env, method.Get(), "getName", "()Ljava/lang/String;");
@@ -539,12 +564,7 @@ jvalue JavaMembers::Call(JNIEnv* env, jobject target, jclass targetClass, std::s
   CheckArity(args);
   jvalue values[kMaxArguments];
   ToJava(env, args, values);
-  LocalRef<jclass> ownClass;
-  if (!targetClass) {
-    ownClass = LocalRef<jclass>(env, env->GetObjectClass(target));
-    targetClass = ownClass.Get();
-  }
-  const Member& member = Find(env, targetClass, 'M', name, args, values, result);
+  const Member& member = Find(env, targetClass, target, 'M', name, args, values, result);
   return Invoke(env, target, targetClass, false, member, values, result);
 }
 
@@ -553,7 +573,7 @@ jvalue JavaMembers::CallStatic(JNIEnv* env, jclass type, std::string_view name, 
   CheckArity(args);
   jvalue values[kMaxArguments];
   ToJava(env, args, values);
-  const Member& member = Find(env, type, 'S', name, args, values, result);
+  const Member& member = Find(env, type, nullptr, 'S', name, args, values, result);
   return Invoke(env, type, type, true, member, values, result);
 }
 
@@ -561,14 +581,14 @@ LocalRef<> JavaMembers::New(JNIEnv* env, jclass type, std::span<JavaArgument> ar
   CheckArity(args);
   jvalue values[kMaxArguments];
   ToJava(env, args, values);
-  const Member& member = Find(env, type, 'C', "", args, values, JavaType::Void);
+  const Member& member = Find(env, type, nullptr, 'C', "", args, values, JavaType::Void);
   LocalRef<> object(env, env->NewObjectA(type, member.method, values));
   Check(env);
   return object;
 }
 
 jvalue JavaMembers::GetStatic(JNIEnv* env, jclass type, std::string_view name, JavaType result) {
-  const Member& member = Find(env, type, 'F', name, {}, nullptr, result);
+  const Member& member = Find(env, type, nullptr, 'F', name, {}, nullptr, result);
   jvalue out{};
   switch (member.type) {
     case JavaType::Int:
@@ -593,7 +613,7 @@ jvalue JavaMembers::GetStatic(JNIEnv* env, jclass type, std::string_view name, J
 
 void JavaMembers::SetStatic(JNIEnv* env, jclass type, std::string_view name, JavaArgument& value) {
   jvalue values[1] = {value.ToJava(env)};
-  const Member& member = Find(env, type, 'F', name, std::span(&value, 1), values, JavaType::Void);
+  const Member& member = Find(env, type, nullptr, 'F', name, std::span(&value, 1), values, JavaType::Void);
   switch (member.type) {
     case JavaType::Int:
       env->SetStaticIntField(type, member.field, values[0].i);

@@ -32,6 +32,7 @@ struct KnownJava {
   jmethodID classGetField = nullptr;
   jmethodID classIsAssignableFrom = nullptr;
   jmethodID classIsPrimitive = nullptr;
+  jmethodID classGetModifiers = nullptr;
   jmethodID methodGetName = nullptr;
   jmethodID methodGetModifiers = nullptr;
   jmethodID methodGetParameterTypes = nullptr;
@@ -63,8 +64,8 @@ class JavaMembers {
 
   // Calls the public method `name` that takes arguments of these kinds and returns `result`
   // (Void accepts any result) on target, whose class the caller may already hold (null: it is
-  // looked up). An object result comes back as a new local reference. No such method throws
-  // JavaException.
+  // found as needed). An object result comes back as a new local reference. No such method
+  // throws JavaException.
   static jvalue Call(JNIEnv* env, jobject target, jclass targetClass, std::string_view name,
                      std::span<JavaArgument> args, JavaType result);
   // The same for a static method of the class.

@@ -10,10 +10,10 @@ std::byte* JavaReference::DirectBufferAddress() const {
 bool JavaReference::IsSameObject(const JavaReference& other) const { return Env()->IsSameObject(ref_, other.ref_); }
 
 jclass JavaReference::ClassForCall(JNIEnv* env) const {
+  if (env_) return nullptr;  // a local object is called once or twice: the call finds its class
   jclass type = class_.load(std::memory_order_acquire);
   if (type) return type;
-  // GetObjectClass of a live object throws nothing.
-  type = env_ ? env->GetObjectClass(ref_) : JavaMembers::ClassOf(env, ref_);
+  type = JavaMembers::ClassOf(env, ref_);
   class_.store(type, std::memory_order_release);
   return type;
 }

@@ -67,7 +67,8 @@ class JavaReference {
 
   // The environment of the calling thread: the one a local reference was made in, or looked up.
   JNIEnv* Env() const { return env_ ? env_ : Jvm::Env(); }
-  // The object's class for a call, found on the first call and kept for the next ones.
+  // The object's class for a call: for a kept object, found on its first call and kept for the
+  // next ones; null for a local one, whose call finds it as needed.
   jclass ClassForCall(JNIEnv* env) const;
   // Forgets the object, and its class with it.
   void Forget() {
@@ -77,9 +78,9 @@ class JavaReference {
 
   JNIEnv* env_ = nullptr;  // set for a local reference only
   jobject ref_ = nullptr;
-  // A local object's is a local reference of its own. A kept object's is the bridge's own
-  // reference of the class, which lives as long as the process and which the member cache knows
-  // without asking Java; kept objects may be called from several threads at once.
+  // A kept object's class: the bridge's own reference of it, which lives as long as the process
+  // and which the member cache knows without asking Java. Atomic, as kept objects may be called
+  // from several threads at once.
   mutable std::atomic<jclass> class_{nullptr};
 };
 

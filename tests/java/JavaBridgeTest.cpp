@@ -51,8 +51,8 @@ TEST_F(JavaBridgeTest, ALocalObjectAnswersAsAKeptOneAndLeavesNoReferenceBehind) 
     for (int i = 0; i < 1000; ++i) {
       auto self = probe.Call<JavaLocalObject>("self");
       ASSERT_TRUE(self.IsSameObject(probe));
-      ASSERT_EQ(self.Call<std::string>("name"), "probe");   // the first call finds the class
-      ASSERT_EQ(self.Call<std::int32_t>("add", i, 1), i + 1);  // the next one reuses it
+      ASSERT_EQ(self.Call<std::string>("name"), "probe");
+      ASSERT_EQ(self.Call<std::int32_t>("add", i, 1), i + 1);
       JavaLocalObject moved = std::move(self);
       ASSERT_TRUE(self.IsNull());
       ASSERT_EQ(probe.Call<std::string>("pick", moved), "BridgeProbe");
@@ -66,6 +66,22 @@ TEST_F(JavaBridgeTest, ALocalObjectAnswersAsAKeptOneAndLeavesNoReferenceBehind) 
   std::thread(calls).join();
   calls();
   EXPECT_EQ(testing::TestJvm::GlobalReferenceCount(), before);
+}
+
+// A member remembered for a final class is known again by an instance test: objects of other
+// classes, final or not, calling the same member in turn must each reach their own class's.
+TEST_F(JavaBridgeTest, LocalObjectsOfSeveralClassesCallingOneMemberInTurnReachEachClassOwn) {
+  const JavaObject builder("java.lang.StringBuilder", "built");
+  for (int turn = 0; turn < 3; ++turn) {
+    const auto text = builder.Call<JavaLocalObject>("toString");      // a String: final
+    const auto grown = builder.Call<JavaLocalObject>("append", "!");  // a StringBuilder: final
+    const auto self = probe.Call<JavaLocalObject>("self");            // a BridgeProbe: not final
+    EXPECT_EQ(text.Call<std::int32_t>("length"), 5 + turn);
+    EXPECT_EQ(grown.Call<std::int32_t>("length"), 6 + turn);
+    EXPECT_EQ(text.Call<std::string>("toString"), "built" + std::string(turn, '!'));
+    EXPECT_EQ(self.Call<std::string>("toString").rfind(kProbe, 0), 0u);
+    EXPECT_THROW(text.Call<std::string>("name"), JavaException);
+  }
 }
 
 TEST_F(JavaBridgeTest, OverloadsAreChosenByTheKindsAndClassesOfTheArguments) {
