@@ -54,15 +54,15 @@ void FirstSecondAgainstSteadyFrames(benchmark::State& state) {
   // The samples are there already, as on every start after the first: the list is built at start.
   fs::create_directories(data / "Samples");
   fs::copy(MV_PACKAGED_ASSETS_DIR, data / "Samples", fs::copy_options::recursive);
-  engine::Application::SetPersistentDataPath(data.string());
-  engine::Application::SetStreamingAssetsPath(MV_PACKAGED_ASSETS_DIR);
   using com::kelvodar::devices::android::zorvalibrary::DesktopClassPath;
   const engine::JvmOptions java{DesktopClassPath::Jars(), {}, DesktopClassPath::WarmClasses()};
   const auto report = [](const std::exception& error) { std::fprintf(stderr, "no Java VM: %s\n", error.what()); };
 
   for (auto _ : state) {
     engine::RealClock clock;
-    engine::PlayerLoop loop(clock);
+    engine::PlayerLoop loop(clock);  // the application's paths are services of the loop
+    engine::Application::SetPersistentDataPath(data.string());
+    engine::Application::SetStreamingAssetsPath(MV_PACKAGED_ASSETS_DIR);
     const auto start = Clock::now();
     if (inBackground) {
       engine::Jvm::CreateInBackground(java, report);

@@ -353,15 +353,21 @@ const std::vector<Member>& CandidatesOf(JNIEnv* env, ClassEntry& entry, const st
   return cached->second;
 }
 
-// What one thread found for the members it called last, by the hash of their keys: a call that
-// hits its slot costs one class comparison, with no lock, no cache key built and no map searched.
-// The cached member lists are never removed, so a slot stays valid.
-struct RecentMember {
+// What one thread found for the members it called last, by the hash of their keys, a slot a
+// cache line with its key inside: a call that hits its slot costs one class comparison, with no
+// lock, no key built and no map searched. The cached member lists are never removed, so a slot
+// stays valid. A key too long for a slot is looked up in its class's cache on every call.
+struct alignas(64) RecentMember {
+  static constexpr std::size_t kKeyCapacity = 46;
   jclass type = nullptr;  // the class entry's global reference
-  bool isFinal = false;
-  std::string key;
   const std::vector<Member>* candidates = nullptr;
+  bool isFinal = false;
+  std::uint8_t keySize = 0;
+  std::array<char, kKeyCapacity> key{};
+
+  std::string_view Key() const { return {key.data(), keySize}; }
 };
+static_assert(sizeof(RecentMember) == 64);
 
 // The slot of a call's key: a mix of the name's length, its first and last eight bytes and the
 // kinds, the same work for any name; hashing every character cost more than the rest of the
@@ -384,7 +390,7 @@ std::size_t KeyHash(char what, std::string_view name, std::span<JavaArgument> ar
 }
 
 // Whether the slot's key is this call's key, compared without building it.
-bool SameKey(const std::string& key, char what, std::string_view name, std::span<JavaArgument> args,
+bool SameKey(std::string_view key, char what, std::string_view name, std::span<JavaArgument> args,
              JavaType result) {
   if (key.size() != name.size() + args.size() + 4 || key[0] != what || key.compare(1, name.size(), name) != 0)
     return false;
@@ -406,7 +412,7 @@ const std::vector<Member>& CachedCandidates(JNIEnv* env, jclass type, jobject in
                                             std::string_view name, std::span<JavaArgument> args, JavaType result) {
   thread_local std::array<RecentMember, 64> recent;
   RecentMember& slot = recent[KeyHash(what, name, args, result) % recent.size()];
-  if (slot.candidates && SameKey(slot.key, what, name, args, result) && SameClass(env, slot, type, instance))
+  if (slot.candidates && SameKey(slot.Key(), what, name, args, result) && SameClass(env, slot, type, instance))
     return *slot.candidates;
   LocalRef<jclass> ownClass;
   if (!type) {
@@ -414,15 +420,18 @@ const std::vector<Member>& CachedCandidates(JNIEnv* env, jclass type, jobject in
     type = ownClass.Get();
   }
   ClassEntry& entry = EntryOf(env, type);
-  BuildKey(slot.key, what, name, args, result);
-  slot.candidates = nullptr;  // stays empty if the resolution throws
-  slot.candidates = &CandidatesOf(env, entry, slot.key, what, name, args, result);
-  slot.type = entry.type;
-  slot.isFinal = entry.isFinal;
-  return *slot.candidates;
+  std::string key;
+  BuildKey(key, what, name, args, result);
+  const auto& candidates = CandidatesOf(env, entry, key, what, name, args, result);
+  if (key.size() <= RecentMember::kKeyCapacity) {
+    slot.type = entry.type;
+    slot.candidates = &candidates;
+    slot.isFinal = entry.isFinal;
+    slot.keySize = static_cast<std::uint8_t>(key.copy(slot.key.data(), key.size()));
+  }
+  return candidates;
 }
 
-// The member for this call: the first candidate whose object parameters accept the objects given.
 // The member for this call on the class type, or on instance's class where type is null: the first
 // candidate whose object parameters accept the objects given.
 const Member& Find(JNIEnv* env, jclass type, jobject instance, char what, std::string_view name,

@@ -101,6 +101,15 @@ TEST_F(JavaBridgeTest, OneMemberCalledInTurnOnObjectsOfTwoClassesReachesEachClas
   }
 }
 
+TEST_F(JavaBridgeTest, MembersWhoseNamesDifferOnlyInTheMiddleOrAreLongAreToldApart) {
+  for (int turn = 0; turn < 3; ++turn) {
+    EXPECT_EQ(probe.Call<std::string>("probeNumOneEndsSame"), "one");
+    EXPECT_EQ(probe.Call<std::string>("probeNumTwoEndsSame"), "two");
+    EXPECT_EQ(probe.Call<std::string>("aNameTooLongForTheFastCacheOfTheBridgeNumberOne"), "long one");
+    EXPECT_EQ(probe.Call<std::string>("aNameTooLongForTheFastCacheOfTheBridgeNumberTwo"), "long two");
+  }
+}
+
 TEST_F(JavaBridgeTest, StaticFieldsAndMethodsOfAClass) {
   EXPECT_EQ(probeClass.GetStatic<std::int32_t>("counter"), 7);
   EXPECT_EQ(probeClass.GetStatic<double>("ratio"), 0.25);

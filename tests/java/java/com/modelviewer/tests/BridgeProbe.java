@@ -30,6 +30,12 @@ public class BridgeProbe {
     public void fail(String message) { throw new IllegalStateException(message); }
     public void failWithoutMessage() { throw new UnsupportedOperationException(); }
 
+    // Names alike at both ends, and names too long for the bridge's per-thread cache.
+    public String probeNumOneEndsSame() { return "one"; }
+    public String probeNumTwoEndsSame() { return "two"; }
+    public String aNameTooLongForTheFastCacheOfTheBridgeNumberOne() { return "long one"; }
+    public String aNameTooLongForTheFastCacheOfTheBridgeNumberTwo() { return "long two"; }
+
     public String pick(int value) { return "int"; }
     public String pick(boolean value) { return "boolean"; }
     public String pick(String value) { return "String"; }
