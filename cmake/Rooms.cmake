@@ -48,9 +48,12 @@ function(mv_test target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${labels}")
 endfunction()
 
-# mv_bench(<target> SOURCES <files...> [DEPS <targets...>])
+# mv_bench(<target> SOURCES <files...> [DEPS <targets...>] [SMOKE <arguments...>] [ON_DISPLAY])
+# Each bench also gets a short run in ctest (label "bench"), which times nothing and only shows at
+# once a bench that no longer runs. SMOKE adds its arguments (the smallest cases); ON_DISPLAY runs
+# it on an X server of its own.
 function(mv_bench target)
-  cmake_parse_arguments(BENCH "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(BENCH "ON_DISPLAY" "" "SOURCES;DEPS;SMOKE" ${ARGN})
   add_executable(${target} ${BENCH_SOURCES})
   target_link_libraries(${target} PRIVATE ${BENCH_DEPS} benchmark::benchmark)
   mv_warnings(${target})
@@ -58,5 +61,17 @@ function(mv_bench target)
   # clashes with ThreadSanitizer's own.
   if(MV_SANITIZE)
     set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
+  set(command $<TARGET_FILE:${target}> --benchmark_min_time=0.01 ${BENCH_SMOKE})
+  if(BENCH_ON_DISPLAY)
+    # Display numbers from 500 up stay clear of the test suites' servers, which take the lowest
+    # free ones; the lock keeps two of these from choosing the same.
+    list(PREPEND command xvfb-run -a -n 500)
+  endif()
+  add_test(NAME ${target}_runs COMMAND ${command})
+  set_tests_properties(${target}_runs PROPERTIES LABELS bench)
+  if(BENCH_ON_DISPLAY)
+    set_tests_properties(${target}_runs PROPERTIES RESOURCE_LOCK xvfb_run)
   endif()
 endfunction()
