@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -113,16 +114,19 @@ int ImporterProgram::Main(std::span<char* const> arguments) {
   }
   std::set_new_handler(OnMemoryExhausted);
   ImportProgress progress([](float value) { Send(ImporterMessage::Kind::Progress, BytesOf(value)); });
-  const auto outcome = ModelImport::Import(parsed->file, progress);
-  if (const auto* error = std::get_if<LoadError>(&outcome)) {
-    Send(ImporterMessage::Kind::Failed, error->message());
-    return 0;
-  }
-  try {
-    const std::uint64_t size = SharedModelData::Write(ImporterMessage::modelFd, std::get<ImportedModel>(outcome));
-    Send(ImporterMessage::Kind::Finished, BytesOf(size));
-  } catch (const std::system_error& failure) {
-    Send(ImporterMessage::Kind::Failed, std::string("the importer cannot hand the model over: ") + failure.what());
+  const auto handOver = [](ImportedModel& model) {
+    try {
+      const std::uint64_t size = SharedModelData::Write(ImporterMessage::modelFd, model);
+      Send(ImporterMessage::Kind::Finished, BytesOf(size));
+    } catch (const std::system_error& failure) {
+      Send(ImporterMessage::Kind::Failed, std::string("the importer cannot hand the model over: ") + failure.what());
+    }
+    // The process ends here, Assimp's scene and the model unfreed: the kernel takes the memory
+    // back at once, where the heap would spend milliseconds that the player waits for.
+    std::_Exit(0);
+  };
+  if (const auto failure = ModelImport::Import(parsed->file, progress, handOver)) {
+    Send(ImporterMessage::Kind::Failed, failure->message());
   }
   return 0;
 }

@@ -50,7 +50,8 @@ std::optional<LoadError> UnreadableFile(const std::filesystem::path& file) {
   return std::nullopt;
 }
 
-ModelImport::Outcome Parse(const std::filesystem::path& file, ImportProgress& progress) {
+std::optional<LoadError> Parse(const std::filesystem::path& file, ImportProgress& progress,
+                               const std::function<void(ImportedModel&)>& use) {
   if (auto unreadable = UnreadableFile(file)) return *unreadable;
   Assimp::Importer importer;
   auto* files = new CountingIOSystem(file, progress);  // the importer owns both handlers
@@ -66,7 +67,8 @@ ModelImport::Outcome Parse(const std::filesystem::path& file, ImportProgress& pr
     warnings.push_back("Missing file \"" + missing.string() + "\": the model loads without it.");
   }
   model.warnings.insert(model.warnings.begin(), warnings.begin(), warnings.end());
-  return model;
+  use(model);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -76,8 +78,16 @@ const unsigned ModelImport::postProcessSteps = aiProcess_Triangulate | aiProcess
                                                aiProcess_MakeLeftHanded;
 
 ModelImport::Outcome ModelImport::Import(const std::filesystem::path& file, ImportProgress& progress) {
+  std::optional<ImportedModel> converted;
+  const auto keep = [&converted](ImportedModel& model) { converted = std::move(model); };
+  if (auto failure = Import(file, progress, keep)) return *std::move(failure);
+  return *std::move(converted);
+}
+
+std::optional<LoadError> ModelImport::Import(const std::filesystem::path& file, ImportProgress& progress,
+                                             const std::function<void(ImportedModel&)>& use) {
   try {
-    return Parse(file, progress);
+    return Parse(file, progress, use);
   } catch (const std::bad_alloc&) {
     return LoadError("Out of memory while loading the model");
   } catch (const std::exception& failure) {

@@ -3,6 +3,8 @@
 // into the engine's plain model data. Nothing of the scene or of the player is reached from here.
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <variant>
 
 #include "engine/import/ImportProgress.h"
@@ -21,6 +23,11 @@ class ModelImport {
 
   // The model, or why there is none; a file that cannot be opened names the system's reason.
   static Outcome Import(const std::filesystem::path& file, ImportProgress& progress);
+  // The same for a process that ends once it has handed the model on: `use` gets the model (and
+  // may take it) while Assimp's scene still lives, so that a `use` which ends the process spares
+  // the freeing of both. Answers why there is no model, if there is none.
+  static std::optional<LoadError> Import(const std::filesystem::path& file, ImportProgress& progress,
+                                         const std::function<void(ImportedModel&)>& use);
 };
 
 }  // namespace engine
