@@ -1,8 +1,9 @@
 #pragma once
 // A Java object read within one call: a local reference of the calling thread, deleted when the
 // handle goes, with the thread's environment. It costs no global reference and no environment
-// lookup, which in a conversion of a few calls is most of the cost. It must not outlive the native call it was made in nor reach another thread: keep a
-// JavaObject for that. Move-only; a default one is null.
+// lookup, which in a conversion of a few calls is most of the cost. It must not outlive the
+// native call it was made in nor reach another thread: keep a JavaObject for that. Move-only; a
+// default one is null.
 
 #include <jni.h>
 

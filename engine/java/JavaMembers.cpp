@@ -400,25 +400,20 @@ bool SameKey(std::string_view key, char what, std::string_view name, std::span<J
   return key.back() == static_cast<char>(result);
 }
 
-// Whether the slot's class is the class of this call: the class given, or, where none is given,
-// the instance's class, which a final class tells by an instance test without asking for it.
-bool SameClass(JNIEnv* env, const RecentMember& slot, jclass type, jobject instance) {
-  if (type) return slot.type == type || env->IsSameObject(slot.type, type);
-  return slot.isFinal && env->IsInstanceOf(instance, slot.type);
-}
-
 // The candidates of a member of the class type, or of instance's class where type is null.
 const std::vector<Member>& CachedCandidates(JNIEnv* env, jclass type, jobject instance, char what,
                                             std::string_view name, std::span<JavaArgument> args, JavaType result) {
   thread_local std::array<RecentMember, 64> recent;
   RecentMember& slot = recent[KeyHash(what, name, args, result) % recent.size()];
-  if (slot.candidates && SameKey(slot.Key(), what, name, args, result) && SameClass(env, slot, type, instance))
-    return *slot.candidates;
+  const bool sameKey = slot.candidates && SameKey(slot.Key(), what, name, args, result);
+  // A final class has no subclass: an instance test tells it without asking for the instance's class.
+  if (sameKey && !type && slot.isFinal && env->IsInstanceOf(instance, slot.type)) return *slot.candidates;
   LocalRef<jclass> ownClass;
   if (!type) {
     ownClass = LocalRef<jclass>(env, env->GetObjectClass(instance));
     type = ownClass.Get();
   }
+  if (sameKey && (slot.type == type || env->IsSameObject(slot.type, type))) return *slot.candidates;
   ClassEntry& entry = EntryOf(env, type);
   std::string key;
   BuildKey(key, what, name, args, result);
